@@ -1,0 +1,6 @@
+#include "of_events.h"
+
+ofCoreEvents& ofEvents() {
+  static ofCoreEvents events;
+  return events;
+}

@@ -1,0 +1,57 @@
+// Fills a closed outline by a winding rule into plain triangles, with the GLU tessellator.
+// Self-crossing outlines are split where they cross. Needs no GL context.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "../core/of_constants.h"
+#include "../graphics/affine.h"
+
+typedef struct GLUtesselator GLUtesselator;
+
+namespace tk {
+
+class Tessellator {
+public:
+  Tessellator();
+  ~Tessellator();
+  Tessellator(const Tessellator&) = delete;
+  Tessellator& operator=(const Tessellator&) = delete;
+
+  // Appends the triangles (three points each) that fill `outline` to `triangles`.
+  void fill(const std::vector<Vec2>& outline, ofPolyWindingMode winding, std::vector<Vec2>& triangles);
+
+private:
+  struct Callbacks;
+  GLUtesselator* tess_;
+  std::deque<std::array<double, 3>> coordinates_;  // GLU keeps pointers: a deque never moves them
+  std::vector<Vec2>* out_ = nullptr;
+};
+
+// Remembers the triangles of recent outlines. Within a frame every petal copy has the same
+// outline in its own frame and only the transform differs, so one fill serves them all.
+class TessellationCache {
+public:
+  explicit TessellationCache(std::size_t capacity = 16) : capacity_(capacity) {}
+  // The triangles of `outline`, in the outline's own frame.
+  const std::vector<Vec2>& triangles(const std::vector<Vec2>& outline, ofPolyWindingMode winding);
+  std::size_t misses() const { return misses_; }
+
+private:
+  struct Entry {
+    std::vector<Vec2> outline;
+    ofPolyWindingMode winding;
+    std::vector<Vec2> triangles;
+    std::uint64_t lastUse = 0;
+  };
+  std::size_t capacity_;
+  std::vector<Entry> entries_;
+  std::uint64_t clock_ = 0;
+  std::size_t misses_ = 0;
+  Tessellator tessellator_;
+};
+
+}  // namespace tk
