@@ -115,24 +115,23 @@ void GlRenderer::drawPath(const Path& path, const Affine2D& transform, const Pai
 }
 
 void GlRenderer::drawRect(float x, float y, float w, float h, const Affine2D& transform, const Paint& paint) {
-  const std::vector<Vec2> corners{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+  polygon_.assign({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
   if (!paint.fill) {
-    drawOutline(corners, true, transform, paint);
+    drawOutline(polygon_, true, transform, paint);
     return;
   }
-  const std::vector<Vec2> triangles{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
-  addTriangles(triangles, transform, paint.color);
+  fanTriangles(polygon_, scratch_);
+  addTriangles(scratch_, transform, paint.color);
 }
 
 void GlRenderer::drawCircle(float x, float y, float radius, int resolution, const Affine2D& transform,
                             const Paint& paint) {
-  std::vector<Vec2> polygon;
-  circlePoints(x, y, radius, resolution, polygon);
+  circlePoints(x, y, radius, resolution, polygon_);
   if (!paint.fill) {
-    drawOutline(polygon, true, transform, paint);
+    drawOutline(polygon_, true, transform, paint);
     return;
   }
-  fanTriangles(polygon, scratch_);
+  fanTriangles(polygon_, scratch_);
   addTriangles(scratch_, transform, paint.color);
 }
 

@@ -53,7 +53,8 @@ private:
   BitmapTextFunction bitmapText_;
   TessellationCache cache_;
   Tessellator tessellator_;
-  std::vector<Vec2> scratch_;
+  std::vector<Vec2> scratch_;  // triangles of the primitive at hand
+  std::vector<Vec2> polygon_;  // corners of the rectangle or circle at hand
   std::vector<Vertex> batch_;
   std::vector<Vertex> frameVertices_;
   unsigned vertexBuffer_ = 0;
