@@ -1,9 +1,10 @@
 // A TrueType font rendered once into a glyph atlas (FreeType, behind the platform seam) and
 // drawn as textured quads through the current renderer. An unloaded font draws and measures
-// nothing and logs an error at every attempt. Copies share nothing mutable.
+// nothing and logs an error at every attempt. Copies share nothing mutable; no kerning.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,16 +15,18 @@ public:
   ofTrueTypeFont();
   virtual ~ofTrueTypeFont();
 
-  // size in points; fullCharacterSet: codes 33..255, otherwise the 95 codes 33..127;
-  // contours and simplifyAmt are accepted and not used for drawing; dpi 0 means 96.
+  // filename under the data folder unless absolute; size in points; fullCharacterSet: codes
+  // 33..255 (128..255 as Latin-1), otherwise the 95 codes 33..127; contours and simplifyAmt
+  // are accepted and not used; dpi 0 means 96. A failed load leaves the font unloaded.
   bool loadFont(std::string filename, int fontsize, bool antialiased = true, bool fullCharacterSet = false,
                 bool makeContours = false, float simplifyAmt = 0.3f, int dpi = 0);
   bool isLoaded() const;
-  int getSize() const;
-  float getLineHeight() const;
-  float getSpaceSize() const;
+  int getSize() const;          // points, as loaded
+  float getLineHeight() const;  // pixels from one baseline to the next ("\n")
+  float getSpaceSize() const;   // pixels a space advances
 
-  // In pixels; the box of the text whose baseline starts at (x, y).
+  // In pixels, y down: the box around the inked glyphs of the text whose first baseline
+  // starts at (x, y); (x, y, 0, 0) for a text with no visible glyph.
   ofRectangle getStringBoundingBox(const std::string& text, float x, float y) const;
   float stringWidth(const std::string& text) const;
   float stringHeight(const std::string& text) const;
@@ -39,6 +42,13 @@ public:
   };
 
 private:
+  // Calls visit with each inked glyph and its top-left corner; spaces and codes outside the
+  // loaded set advance by a space, "\n" starts a new line.
+  void layOut(const std::string& text, float x, float y,
+              const std::function<void(const Glyph&, float left, float top)>& visit) const;
+  ofRectangle measure(const std::string& text, float x, float y) const;
+  bool checkLoaded(const char* call) const;
+
   bool loaded_ = false;
   int size_ = 0;
   float lineHeight_ = 0;
