@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ofxUI.h"
+
 namespace {
 // An opaque colour with saturation and brightness each at least half the scale.
 ofColor randomOpaqueColor() {
@@ -18,6 +20,26 @@ void drawPetalOutline(const ofVec2f& centreCurve, const ofVec2f& rimCurve, float
   ofBezierVertex(centreCurve.x, centreCurve.y, rimCurve.x, rimCurve.y * f, 0, f);
   ofBezierVertex(-rimCurve.x, rimCurve.y * f, -centreCurve.x, centreCurve.y, 0, 0);
   ofEndShape(false);
+}
+
+// An invisible row whose padding leaves room before a section.
+void addGap(ofxUICanvas* canvas, float width) {
+  auto* gap = new ofxUISpacer(0, 0, width, 0);
+  gap->setPadding(30);
+  canvas->addWidgetPosition(gap, OFX_WIDGET_POSITION_DOWN, OFX_WIDGET_ALIGN_LEFT, false);
+}
+
+// A gap, the section's name and a line under it.
+void addSection(ofxUICanvas* canvas, const std::string& name, float width) {
+  addGap(canvas, width);
+  canvas->addWidgetPosition(new ofxUILabel(name, gui::FontMedium), OFX_WIDGET_POSITION_DOWN, OFX_WIDGET_ALIGN_LEFT,
+                            false);
+  canvas->addSpacer(width, 2);
+}
+
+void addSampler(ofxUICanvas* canvas, const std::string& name, float width, float height, ofImage* image) {
+  canvas->addWidgetPosition(new ofxUIImageSampler(width, height, image, name), OFX_WIDGET_POSITION_DOWN,
+                            OFX_WIDGET_ALIGN_LEFT, false);
 }
 }  // namespace
 
@@ -118,13 +140,75 @@ void testApp::draw() {
 
 void testApp::exit() {}
 
-void testApp::setupGui() {}
+void testApp::setupGui() {
+  const int windowWidth = ofGetWidth();
+  colorPickerImage = new ofImage_<unsigned char>();
+  colorPickerImage->loadImage("GUI/colorPickerImage.jpg");
+  const float panelWidth = static_cast<float>(windowWidth / 5.0 - 16.0);  // the step in double
+
+  // Two reads, one for the edge and one for the width, in this order.
+  const int widthForLeft = ofGetWidth();
+  const int widthForWidth = ofGetWidth();
+  paramCanvas = new ofxUIScrollableCanvas(static_cast<float>(widthForLeft / 5.0 * 4.0), 100,
+                                          static_cast<float>(widthForWidth / 5.0), 1400);
+  paramCanvas->setColorBack(ofColor(0.0f, 0.0f, 0.0f, 127.0f));
+  const int windowHeight = ofGetHeight();
+  paramCanvas->setScrollArea(0, 0, 0, static_cast<float>(windowHeight));
+  paramCanvas->setVisible(false);
+  paramCanvas->setScrollableDirections(false, true);
+
+  addSection(paramCanvas, "FLOWER", panelWidth);
+  paramCanvas->addSlider("SIZE", 100, 400, flowerSize, panelWidth, 15, 0, 0);
+  paramCanvas->addSlider("LAYER NUM", 1, 10, static_cast<float>(layerNum), panelWidth, 15, 0, 0);
+  paramCanvas->addSlider("LAYER SCALE", 0, 1, layerScale, panelWidth, 15, 0, 0);
+
+  addSection(paramCanvas, "PETAL", panelWidth);
+  paramCanvas->addSlider("PETAL NUM", 1, 20, static_cast<float>(petalNum), panelWidth, 15, 0, 0);
+  paramCanvas->addSlider("PETAL SPLIT NUM", 1, 10, static_cast<float>(petalSplitNum), panelWidth, 15, 0, 0);
+  paramCanvas->addSlider("PETAL SPLIT ANGLE", 0, 45, petalSplitAngle, panelWidth, 15, 0, 0);
+  const float halfHeight = 0.5f * panelWidth;
+  const ofVec3f unitRange(0, 1, 0);
+  paramCanvas->add2DPad("CENTRE CURVE", unitRange, unitRange, ofVec3f(centreCurve.x, centreCurve.y, 0), panelWidth,
+                        halfHeight, 0, 0);
+  paramCanvas->add2DPad("RIM CURVE", unitRange, unitRange, ofVec3f(rimCurve.x, rimCurve.y, 0), panelWidth, halfHeight,
+                        0, 0);
+  addSampler(paramCanvas, "PETAL COLOR", panelWidth, halfHeight, colorPickerImage);
+  paramCanvas->addSlider("COLOR DELTA", -127, 127, colorDelta, panelWidth, 15, 0, 0);
+
+  addSection(paramCanvas, "STAMEN", panelWidth);
+  paramCanvas->addSlider("STAMEN SIZE", 0, 0.2f, stamenSize, panelWidth, 15, 0, 0);
+  paramCanvas->addSlider("STAMEN NUM", 0, 20, static_cast<float>(stamenNum), panelWidth, 15, 0, 0);
+  paramCanvas->addSlider("STAMEN DISTANCE", 0, 0.9f, stamenDistance, panelWidth, 15, 0, 0);
+  addSampler(paramCanvas, "STAMEN COLOR", panelWidth, halfHeight, colorPickerImage);
+
+  addSection(paramCanvas, "PISTIL", panelWidth);
+  paramCanvas->addSlider("PISTIL SIZE", 0, 0.2f, pistilSize, panelWidth, 15, 0, 0);
+  addSampler(paramCanvas, "PISTIL COLOR", panelWidth, halfHeight, colorPickerImage);
+  addGap(paramCanvas, panelWidth);
+
+  titleFont.loadFont("GUI/NewMedia Fett.ttf", 25, true, false, false, 0.3f, 0);
+
+  const int buttonsWidth = ofGetWidth();
+  const int buttonsHeight = ofGetHeight();
+  buttonCanvas = new ofxUICanvas(0, 0, static_cast<float>(buttonsWidth), static_cast<float>(buttonsHeight));
+  buttonCanvas->setDrawBack(false);
+  buttonCanvas->setColorBack(ofColor(0.0f, 0.0f, 0.0f, 127.0f));
+  buttonCanvas->addWidget(new ofxUILabelButton(20, 70, 150, false, "GENERATE", gui::FontMedium));
+  buttonCanvas->addWidget(new ofxUILabelButton(190, 70, 150, false, "EXPORT", gui::FontMedium));
+
+  ofAddListener(buttonCanvas->newGUIEvent, this, &testApp::eventGui);
+  ofAddListener(paramCanvas->newGUIEvent, this, &testApp::eventGui);
+}
 
 void testApp::eventGui(ofxUIEventArgs&) {}
 
 void testApp::applyGui() {}
 
-void testApp::keyPressed(int) {}
+void testApp::keyPressed(int key) {
+  if (key != 32) return;  // the space bar only
+  panelVisible = !panelVisible;
+  paramCanvas->setVisible(panelVisible);
+}
 
 void testApp::keyReleased(int) {}
 
@@ -132,8 +216,10 @@ void testApp::mouseMoved(int, int) {}
 
 void testApp::mouseDragged(int, int, int) {}
 
-void testApp::mousePressed(int, int, int) {}
+// Set before any canvas sees the press and cleared before any sees the release, so the
+// buttons' events can tell a press from a release.
+void testApp::mousePressed(int, int, int) { mouseDown = true; }
 
-void testApp::mouseReleased(int, int, int) {}
+void testApp::mouseReleased(int, int, int) { mouseDown = false; }
 
 void testApp::windowResized(int, int) {}
