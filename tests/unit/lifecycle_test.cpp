@@ -16,17 +16,22 @@ namespace {
 int out = -1;
 void say(const char* s) { (void)!write(out, s, std::char_traits<char>::length(s)); }
 
+struct KeyListener {
+  void onKey(ofKeyEventArgs&) { say("listener "); }
+} keyListener;
+
+// Listens from its setup on, as the canvases do, so the core events are first made after
+// the exit callback was registered.
 struct Probe : ofBaseApp {
-  void setup() override { say("setup "); }
+  void setup() override {
+    say("setup ");
+    ofAddListener(ofEvents().keyPressed, &keyListener, &KeyListener::onKey);
+  }
   void update() override { say("update "); }
   void keyPressed(int) override { say("key "); }
   void exit() override { say("exit "); }
   ~Probe() override { say("deleted"); }
 };
-
-struct KeyListener {
-  void onKey(ofKeyEventArgs&) { say("listener "); }
-} keyListener;
 
 TEST(Lifecycle, EscapeEndsTheProcessInOrder) {
   int fds[2];
@@ -36,7 +41,6 @@ TEST(Lifecycle, EscapeEndsTheProcessInOrder) {
   if (child == 0) {
     close(fds[0]);
     out = fds[1];
-    ofAddListener(ofEvents().keyPressed, &keyListener, &KeyListener::onKey);
     ofRunApp(new Probe());  // no window: returns after setup and the first update
     ofNotifyKeyPressed('a');
     ofNotifyKeyPressed(27);

@@ -21,9 +21,11 @@ namespace {
 // happens after the exit callback registered later in ofRunApp.
 ofPtr<ofBaseApp> ownedApp;
 
+// Never destroyed, for the same reason as the core events: the exit callback runs after the
+// destructors of statics made later than its registration.
 std::vector<std::function<void()>>& shutdownHooks() {
-  static std::vector<std::function<void()>> hooks;
-  return hooks;
+  static auto* hooks = new std::vector<std::function<void()>>;
+  return *hooks;
 }
 
 ofBaseApp* app() { return context().app; }

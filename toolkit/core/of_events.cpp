@@ -1,6 +1,8 @@
 #include "of_events.h"
 
 ofCoreEvents& ofEvents() {
-  static ofCoreEvents events;
-  return events;
+  // Never destroyed: the exit callback notifies these after static destructors have begun,
+  // and listeners that are never freed stay registered to the end.
+  static ofCoreEvents* events = new ofCoreEvents;
+  return *events;
 }

@@ -8,8 +8,8 @@
 namespace {
 ofLogLevel threshold = OF_LOG_NOTICE;
 tk::LogSink& sink() {
-  static tk::LogSink s;
-  return s;
+  static auto* s = new tk::LogSink;  // never destroyed: the exit sequence may still log
+  return *s;
 }
 
 void emit(ofLogLevel level, const std::string& module, const std::string& message) {
