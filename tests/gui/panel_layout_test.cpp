@@ -32,12 +32,12 @@ TEST_F(PanelLayout, PanelStandsOnTheRightFifthBelowTheTop) {
 
 enum class Row { Gap, Label, Line, Slider, Pad, Sampler };
 
-struct RowSpec {
+struct ExpectedRow {
   Row kind;
   const char* name;  // empty for gaps and lines
 };
 
-const RowSpec kRows[] = {
+const ExpectedRow kRows[] = {
     {Row::Gap, ""},          {Row::Label, "FLOWER"},
     {Row::Line, ""},         {Row::Slider, "SIZE"},
     {Row::Slider, "LAYER NUM"},  {Row::Slider, "LAYER SCALE"},
@@ -61,10 +61,10 @@ TEST_F(PanelLayout, TwentyNineRowsOfTheirKindAndSize) {
   ASSERT_EQ(rows.size(), std::size(kRows));
   for (size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE("row " + std::to_string(i + 1));
-    const RowSpec& spec = kRows[i];
+    const ExpectedRow& want = kRows[i];
     ofxUIWidget* w = rows[i];
     const ofRectangle& r = w->getRect();
-    switch (spec.kind) {
+    switch (want.kind) {
       case Row::Gap:
         ASSERT_NE(dynamic_cast<ofxUISpacer*>(w), nullptr);
         EXPECT_EQ(r.width, 188.8f);
@@ -80,33 +80,33 @@ TEST_F(PanelLayout, TwentyNineRowsOfTheirKindAndSize) {
       case Row::Label: {
         auto* label = dynamic_cast<ofxUILabel*>(w);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->getName(), spec.name);
-        EXPECT_EQ(label->getLabel(), spec.name);
+        EXPECT_EQ(label->getName(), want.name);
+        EXPECT_EQ(label->getLabel(), want.name);
         EXPECT_EQ(label->getSize(), gui::FontMedium);
         EXPECT_GT(r.height, 0.0f);
         break;
       }
       case Row::Slider:
         ASSERT_NE(dynamic_cast<ofxUISlider*>(w), nullptr);
-        EXPECT_EQ(w->getName(), spec.name);
+        EXPECT_EQ(w->getName(), want.name);
         EXPECT_EQ(r.width, 188.8f);
         EXPECT_EQ(r.height, 15.0f);
         break;
       case Row::Pad:
         ASSERT_NE(dynamic_cast<ofxUI2DPad*>(w), nullptr);
-        EXPECT_EQ(w->getName(), spec.name);
+        EXPECT_EQ(w->getName(), want.name);
         EXPECT_EQ(r.width, 188.8f);
         EXPECT_EQ(r.height, 94.4f);
         break;
       case Row::Sampler:
         ASSERT_NE(dynamic_cast<ofxUIImageSampler*>(w), nullptr);
-        EXPECT_EQ(w->getName(), spec.name);
+        EXPECT_EQ(w->getName(), want.name);
         EXPECT_EQ(r.width, 188.8f);
         EXPECT_EQ(r.height, 94.4f);
         break;
     }
-    if (spec.kind != Row::Gap && spec.kind != Row::Line) {
-      EXPECT_EQ(app->paramCanvas->getWidget(spec.name), w);
+    if (want.kind != Row::Gap && want.kind != Row::Line) {
+      EXPECT_EQ(app->paramCanvas->getWidget(want.name), w);
     }
   }
 }
@@ -144,14 +144,14 @@ void knownFlower(testApp& a) {
   a.pistilSize = 0.25f;  // above the slider's 0.2
 }
 
-struct SliderSpec {
+struct ExpectedSlider {
   const char* name;
   float min, max;
   float normalised;
   const char* label;
 };
 
-const SliderSpec kSliders[] = {
+const ExpectedSlider kSliders[] = {
     {"SIZE", 100, 400, 0.5f, "SIZE: 250.00"},
     {"LAYER NUM", 1, 10, 2.0f / 9.0f, "LAYER NUM: 3.00"},
     {"LAYER SCALE", 0, 1, 0.5f, "LAYER SCALE: 0.50"},
@@ -167,15 +167,15 @@ const SliderSpec kSliders[] = {
 
 TEST_F(PanelLayout, SlidersStartAtTheFlowersValuesWithinTheirRanges) {
   startWith(knownFlower);
-  for (const SliderSpec& spec : kSliders) {
-    SCOPED_TRACE(spec.name);
-    auto* s = panelWidget<ofxUISlider>(spec.name);
+  for (const ExpectedSlider& want : kSliders) {
+    SCOPED_TRACE(want.name);
+    auto* s = panelWidget<ofxUISlider>(want.name);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->getMin(), spec.min);
-    EXPECT_EQ(s->getMax(), spec.max);
-    EXPECT_FLOAT_EQ(s->getNormalizedValue(), spec.normalised);
-    EXPECT_EQ(s->getLabelWidget()->getLabel(), spec.label);
-    EXPECT_EQ(s->getLabelWidget()->getName(), std::string(spec.name) + " LABEL");
+    EXPECT_EQ(s->getMin(), want.min);
+    EXPECT_EQ(s->getMax(), want.max);
+    EXPECT_FLOAT_EQ(s->getNormalizedValue(), want.normalised);
+    EXPECT_EQ(s->getLabelWidget()->getLabel(), want.label);
+    EXPECT_EQ(s->getLabelWidget()->getName(), std::string(want.name) + " LABEL");
   }
   EXPECT_EQ(app->pistilSize, 0.25f);  // the parameter keeps its value
 }
@@ -231,19 +231,19 @@ TEST_F(PanelLayout, ButtonsOverTheWholeWindow) {
     const char* name;
     float x;
   } kButtons[] = {{"GENERATE", 20}, {"EXPORT", 190}};
-  for (const auto& spec : kButtons) {
-    SCOPED_TRACE(spec.name);
-    ofxUILabelButton* b = button(spec.name);
+  for (const auto& want : kButtons) {
+    SCOPED_TRACE(want.name);
+    ofxUILabelButton* b = button(want.name);
     ASSERT_NE(b, nullptr);
     const ofRectangle& r = b->getRect();
-    EXPECT_EQ(r.x, spec.x);
+    EXPECT_EQ(r.x, want.x);
     EXPECT_EQ(r.y, 70.0f);
     EXPECT_EQ(r.width, 150.0f);
     EXPECT_FALSE(b->getValue());
     EXPECT_EQ(b->getColorBack(), kTranslucentBlack);
     // Twice the padding and the label's padded height; the label centred, whole.
     ofxUILabel* label = b->getLabelWidget();
-    EXPECT_EQ(label->getLabel(), spec.name);
+    EXPECT_EQ(label->getLabel(), want.name);
     EXPECT_GT(label->getRect().height, 0.0f);
     EXPECT_EQ(r.height, 4 + 4 + label->getRect().height + 4 + 4);
     EXPECT_FLOAT_EQ(label->getRect().x + label->getRect().width / 2, 75.0f);
