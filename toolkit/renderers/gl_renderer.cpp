@@ -75,6 +75,10 @@ void GlRenderer::addTriangles(const std::vector<Vec2>& local, const Affine2D& m,
 
 void GlRenderer::flush() {
   if (batch_.empty()) return;
+  if (!submitFills_) {
+    batch_.clear();
+    return;
+  }
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, batch_.size() * sizeof(Vertex), batch_.data(), GL_STREAM_DRAW);
   glEnableClientState(GL_VERTEX_ARRAY);

@@ -43,6 +43,9 @@ public:
   void setTessellationCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
   void setKeepFrameVertices(bool keep) { keepFrameVertices_ = keep; }
   const std::vector<Vertex>& frameVertices() const { return frameVertices_; }
+  // For the benchmark: drop the filled triangles instead of sending them, to time the
+  // toolkit's own work without the GL driver's.
+  void setSubmitFills(bool submit) { submitFills_ = submit; }
 
 private:
   void flush();
@@ -60,6 +63,7 @@ private:
   unsigned vertexBuffer_ = 0;
   bool cacheEnabled_ = true;
   bool keepFrameVertices_ = false;
+  bool submitFills_ = true;
   struct Texture {
     unsigned name = 0;
     std::uint64_t version = 0;

@@ -1,0 +1,86 @@
+// The benchmark's entry point: runs the draw phase and the paced rounds, each in a child
+// process of its own, then prints one table. Asserts nothing; it reports.
+// Usage: orvanta_bench [--frames N] [--seconds S] [--rounds R] [--unsettled-allocator]
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "child_process.h"
+#include "draw_phase.h"
+#include "paced_phase.h"
+#include "report.h"
+
+namespace {
+
+struct Options {
+  bench::DrawPhaseOptions draw;
+  bench::PacedOptions paced;
+  int rounds = 2;  // empty, floor and flower alternate, so a slow spell of the machine hits both
+};
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (a == "--frames" && hasValue) {
+      o.draw.timer.rounds = std::atoi(argv[++i]);
+    } else if (a == "--seconds" && hasValue) {
+      o.paced.seconds = std::atof(argv[++i]);
+    } else if (a == "--rounds" && hasValue) {
+      o.rounds = std::atoi(argv[++i]);
+    } else if (a == "--unsettled-allocator") {
+      o.draw.settleAllocator = false;
+    } else {
+      std::fprintf(stderr, "usage: %s [--frames N] [--seconds S] [--rounds R] [--unsettled-allocator]\n", argv[0]);
+      return false;
+    }
+  }
+  return o.draw.timer.rounds > 0 && o.paced.seconds > 0 && o.rounds > 0;
+}
+
+void merge(bench::Figures& into, const bench::PhaseResult& r, const char* phase) {
+  if (!r.ok) std::fprintf(stderr, "bench: the %s phase failed: %s\n", phase, r.failure.c_str());
+  into.insert(r.figures.begin(), r.figures.end());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!parse(argc, argv, o)) return 2;
+  if (!std::getenv("DISPLAY")) {
+    std::fprintf(stderr, "bench: no DISPLAY; run it through bench/run.sh (a private Xvfb)\n");
+    return 2;
+  }
+  setvbuf(stdout, nullptr, _IOLBF, 0);
+
+  bench::Figures figures;
+  std::printf("Drawing phase: %d frames per way, the ways taking turns frame by frame...\n", o.draw.timer.rounds);
+  merge(figures, bench::runPhase([&](const bench::Deliver& d) { bench::runDrawPhase(o.draw, d); }), "drawing");
+
+  // Sums over the rounds, divided at the end.
+  bench::Figures paced;
+  int delivered = 0;
+  for (int round = 0; round < o.rounds; ++round) {
+    std::printf("Paced loop, round %d of %d: empty frame, floor, typical flower, %.0f s each...\n", round + 1,
+                o.rounds, o.paced.seconds);
+    for (auto run : {&bench::runPacedEmpty, &bench::runPacedFloor, &bench::runPacedFlower}) {
+      const auto r = bench::runPhase([&](const bench::Deliver& d) { run(o.paced, d); });
+      if (!r.ok) std::fprintf(stderr, "bench: a paced run failed: %s\n", r.failure.c_str());
+      for (const auto& [name, value] : r.figures) paced[name] += value;
+      delivered += r.ok ? 1 : 0;
+    }
+  }
+  if (delivered == 3 * o.rounds)
+    for (auto& [name, value] : paced) figures[name] = value / o.rounds;
+
+  bench::RunInfo info;
+  info.processors = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+  if (const char* t = std::getenv("LP_NUM_THREADS")) info.llvmpipeThreads = t;
+  bench::printReport(info, figures);
+  return 0;
+}

@@ -1,0 +1,22 @@
+// The real paced main loop (the toolkit's GLUT loop at its 60 frames a second target) with the
+// typical flower; the same loop with an empty frame that only clears and swaps; and with the
+// floor's frame (the typical flower's triangles from one prepared buffer). Each ends its own
+// child process after delivering "K process cpu %", "K main thread cpu %", "K fps" and
+// "K late frames", where K is "paced flower", "paced empty" or "paced floor".
+#pragma once
+
+#include "child_process.h"
+
+namespace bench {
+
+struct PacedOptions {
+  int width = 1024, height = 768;
+  double warmupSeconds = 1.0;  // start-up and the first frames are not counted
+  double seconds = 3.0;
+};
+
+[[noreturn]] void runPacedFlower(const PacedOptions& options, const Deliver& deliver);
+[[noreturn]] void runPacedEmpty(const PacedOptions& options, const Deliver& deliver);
+[[noreturn]] void runPacedFloor(const PacedOptions& options, const Deliver& deliver);
+
+}  // namespace bench
