@@ -15,29 +15,10 @@
 namespace {
 
 using testing_support::Pixels;
-using testing_support::renderFrame;
+using testing_support::renderApp;
+using testing_support::renderScene;
 
 const ofColor kWhite(255, 255, 255, 255);
-
-// Draws whatever the function draws as the application of one frame.
-class Scene : public ofBaseApp {
-public:
-  explicit Scene(std::function<void()> f) : f_(std::move(f)) {}
-  void draw() override { f_(); }
-
-private:
-  std::function<void()> f_;
-};
-
-Pixels renderScene(std::function<void()> f) {
-  testing_support::glWindowRenderer();
-  Scene scene(std::move(f));
-  tk::setApp(&scene);
-  ofBackground(255, 255, 255, 255);
-  Pixels px = renderFrame();
-  tk::setApp(nullptr);
-  return px;
-}
 
 // A five-pointed star drawn in one stroke: its middle is wound twice.
 void drawStar(ofPolyWindingMode mode) {
@@ -90,15 +71,6 @@ std::unique_ptr<testApp> flower(int layers, int petals, int copies) {
   app->pistilSize = 0.1f;
   app->pistilColor = ofColor(120, 30, 30, 255);
   return app;
-}
-
-Pixels renderApp(testApp& app) {
-  testing_support::glWindowRenderer();
-  tk::setApp(&app);
-  ofBackground(255, 255, 255, 255);
-  Pixels px = renderFrame();
-  tk::setApp(nullptr);
-  return px;
 }
 
 TEST(FlowerOnScreen, OpenPetalPointsLeft) {

@@ -19,27 +19,10 @@
 namespace {
 
 using testing_support::Pixels;
+using testing_support::renderApp;
+using testing_support::renderScene;
 
 const ofColor kWhite(255, 255, 255, 255);
-
-class Scene : public ofBaseApp {
-public:
-  explicit Scene(std::function<void()> f) : f_(std::move(f)) {}
-  void draw() override { f_(); }
-
-private:
-  std::function<void()> f_;
-};
-
-Pixels renderScene(std::function<void()> f) {
-  testing_support::glWindowRenderer();
-  Scene scene(std::move(f));
-  tk::setApp(&scene);
-  ofBackground(255, 255, 255, 255);
-  Pixels px = testing_support::renderFrame();
-  tk::setApp(nullptr);
-  return px;
-}
 
 bool insideGrown(const ofRectangle& r, int x, int y, float by) {
   return x + 1 > r.x - by && y + 1 > r.y - by && x < r.getMaxX() + by && y < r.getMaxY() + by;

@@ -3,6 +3,8 @@
 #include <GL/glew.h>
 
 #include "core/of_app_runner.h"
+#include "core/of_base_app.h"
+#include "graphics/of_graphics.h"
 #include "core/of_context.h"
 #include "platform/of_app_glut_window.h"
 #include "renderers/gl_renderer.h"
@@ -39,6 +41,31 @@ Pixels renderFrame() {
   for (int y = 0; y < px.height; ++y)
     std::copy_n(&bottomUp[(px.height - 1 - y) * row], row, &px.rgba[y * row]);
   return px;
+}
+
+Pixels renderApp(ofBaseApp& app) {
+  glWindowRenderer();
+  tk::setApp(&app);
+  ofBackground(255, 255, 255, 255);
+  Pixels px = renderFrame();
+  tk::setApp(nullptr);
+  return px;
+}
+
+namespace {
+class Scene : public ofBaseApp {
+public:
+  explicit Scene(std::function<void()> f) : f_(std::move(f)) {}
+  void draw() override { f_(); }
+
+private:
+  std::function<void()> f_;
+};
+}  // namespace
+
+Pixels renderScene(std::function<void()> draw) {
+  Scene scene(std::move(draw));
+  return renderApp(scene);
 }
 
 }  // namespace testing_support

@@ -2,9 +2,12 @@
 // per process (GLUT allows one); needs DISPLAY, which with_xvfb.sh provides.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/of_color.h"
+
+class ofBaseApp;
 
 namespace tk {
 class GlRenderer;
@@ -23,5 +26,8 @@ tk::GlRenderer& glWindowRenderer();
 // Runs one display step (clear, screen transform, the app's draw and listeners) and reads the
 // back buffer before it is swapped.
 Pixels renderFrame();
+// One frame on a white background with `app` (or `draw` as the application's draw).
+Pixels renderApp(ofBaseApp& app);
+Pixels renderScene(std::function<void()> draw);
 
 }  // namespace testing_support
