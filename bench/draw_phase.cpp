@@ -143,6 +143,8 @@ void runDrawPhase(const DrawPhaseOptions& o, const Deliver& deliver) {
     std::fprintf(stderr, "bench: the window has no GL renderer\n");
     return;
   }
+  // Frames here repeat on purpose: measure the painting itself, not the copy of a still picture.
+  gl->setPictureReuseEnabled(false);
   std::printf("GL renderer: %s (%s)\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 

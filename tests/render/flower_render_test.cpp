@@ -102,3 +102,34 @@ TEST(FlowerOnScreen, CachedFillsMatchFreshTessellation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FlowerOnScreen, StillFramesAreCopiedExactlyAndChangesShowAtOnce) {
+  auto app = flower(4, 7, 2);
+  tk::GlRenderer& gl = testing_support::glWindowRenderer();
+  gl.setPictureReuseEnabled(false);
+  const Pixels painted = renderApp(*app);
+  app->petalColor = ofColor(10, 200, 10, 255);
+  const Pixels paintedGreen = renderApp(*app);
+  app->petalColor = ofColor::fromHsb(200, 220, 230, 255);
+
+  gl.setPictureReuseEnabled(true);
+  const auto copiesBefore = gl.reusedPictures();
+  for (int frame = 0; frame < 4; ++frame) {  // the third frame on is a copy
+    const Pixels px = renderApp(*app);
+    EXPECT_TRUE(px.rgba == painted.rgba) << "frame " << frame;
+  }
+  EXPECT_EQ(gl.reusedPictures() - copiesBefore, 2u);
+  app->petalColor = ofColor(10, 200, 10, 255);
+  EXPECT_TRUE(renderApp(*app).rgba == paintedGreen.rgba) << "a change is painted in its first frame";
+  renderApp(*app);
+  renderApp(*app);  // settled again
+  tk::setApp(app.get());
+  ofBackground(0, 0, 0, 255);
+  const Pixels dark = testing_support::renderFrame();
+  tk::setApp(nullptr);
+  EXPECT_EQ(dark.at(5, 5), ofColor(0, 0, 0, 255)) << "a new background is no repeat";
+}
+
+}  // namespace

@@ -44,6 +44,8 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::beginFrame(int width, int height) {
   frameVertices_.clear();
+  width_ = width;
+  height_ = height;
   glViewport(0, 0, width, height);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -56,8 +58,8 @@ void GlRenderer::endFrame() { flush(); }
 
 void GlRenderer::clear(const ofColor& c) {
   flush();
-  glClearColor(c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  clearPending_ = true;
+  clearColor_ = c;
 }
 
 void GlRenderer::addTriangles(const std::vector<Vec2>& local, const Affine2D& m, const ofColor& color) {
@@ -74,6 +76,24 @@ void GlRenderer::addTriangles(const std::vector<Vec2>& local, const Affine2D& m,
 }
 
 void GlRenderer::flush() {
+  if (!clearPending_) {
+    drawBatch();
+    return;
+  }
+  clearPending_ = false;
+  const ofColor& c = clearColor_;
+  glClearColor(c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (submitFills_ && !batch_.empty() && picture_.reuse(width_, height_, clearColor_, batch_)) {
+    batch_.clear();
+    return;
+  }
+  const bool painted = submitFills_ && !batch_.empty();
+  drawBatch();
+  if (painted) picture_.painted();
+}
+
+void GlRenderer::drawBatch() {
   if (batch_.empty()) return;
   if (!submitFills_) {
     batch_.clear();

@@ -8,17 +8,16 @@
 #include <map>
 #include <vector>
 
+#include "color_vertex.h"
 #include "renderer.h"
+#include "settled_picture.h"
 #include "tessellator.h"
 
 namespace tk {
 
 class GlRenderer : public Renderer {
 public:
-  struct Vertex {
-    float x, y;
-    unsigned char rgba[4];
-  };
+  using Vertex = ColorVertex;
   // Draws text in the built-in bitmap font with the raster position already set.
   using BitmapTextFunction = std::function<void(const std::string& text)>;
 
@@ -46,9 +45,13 @@ public:
   // For the benchmark: drop the filled triangles instead of sending them, to time the
   // toolkit's own work without the GL driver's.
   void setSubmitFills(bool submit) { submitFills_ = submit; }
+  // Copy a repeated opening paint instead of painting it again (on by default).
+  void setPictureReuseEnabled(bool enabled) { picture_.setEnabled(enabled); }
+  unsigned long long reusedPictures() const { return picture_.reuses(); }
 
 private:
   void flush();
+  void drawBatch();
   void addTriangles(const std::vector<Vec2>& local, const Affine2D& transform, const ofColor& color);
   void drawOutline(const std::vector<Vec2>& local, bool closed, const Affine2D& transform, const Paint& paint);
   unsigned textureFor(const TextureSource& texture);
@@ -64,6 +67,10 @@ private:
   bool cacheEnabled_ = true;
   bool keepFrameVertices_ = false;
   bool submitFills_ = true;
+  SettledPicture picture_;
+  int width_ = 0, height_ = 0;
+  bool clearPending_ = false;  // the frame's clear waits for its first batch, which may repeat
+  ofColor clearColor_;
   struct Texture {
     unsigned name = 0;
     std::uint64_t version = 0;
