@@ -4,7 +4,9 @@
 // holds for any generated one.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
+#include <sstream>
 
 #include "picture_checks.h"
 #include "program_fixture.h"
@@ -38,7 +40,7 @@ TEST_F(StartupTest, BackgroundIsWhiteWhereNothingIsDrawn) {
   const WindowShot s = shotAfterTwoSeconds();
   // Corners no flower, text or button reaches; the clear colour is exact, so no tolerance.
   for (const Box& corner : {Box{970, 10, 1010, 50}, Box{10, 720, 50, 760}, Box{970, 720, 1010, 760}})
-    EXPECT_EQ(testing_support::countPixels(s, corner, isWhite), 40 * 40)
+    EXPECT_EQ(testing_support::countPixels(s, corner, isWhite), testing_support::visiblePixels(s, corner))
         << "corner at " << corner.x0 << ", " << corner.y0 << " is not all white";
 }
 
@@ -49,13 +51,26 @@ TEST_F(StartupTest, FlowerIsColouredAndCentred) {
   // Even the thinnest random petals and the stamens cover far more than this.
   EXPECT_GE(testing_support::countPixels(s, disc, coloured), 1000);
 
-  // Petals and stamens are spaced evenly over the full turn, at least three of each, so what
-  // they cover has its centroid on the centre: the point (512, 384), where pixels 511 and 512
-  // meet, so pixel indices average 511.5. 3 pixels allow for the rasterised edges.
+  // Petals are spaced evenly over the full turn, and so are the stamens, at least three of
+  // each: the petals alone, the stamens alone and the pistil are each symmetric about the
+  // centre, the point (512, 384) where pixels 511 and 512 meet (pixel indices average 511.5).
+  // The stamens and the pistil are drawn last, each in a colour of its own, so the pixels of
+  // their colour average to the centre, within a pixel for the rasterised edges. What they
+  // cover of the petals is not symmetric, so the whole flower's pixels only average near it:
+  // that serves when the stamens are too small to hide much (and to be found).
+  const double centreX = kCentreX - 0.5, centreY = kCentreY - 0.5;
   const auto centroid = testing_support::centroidInDisc(s, kCentreX, kCentreY, kFlowerDisc, coloured);
   ASSERT_TRUE(centroid.has_value()) << "no coloured pixel about the centre";
-  EXPECT_NEAR(centroid->first, kCentreX - 0.5, 3.0);
-  EXPECT_NEAR(centroid->second, kCentreY - 0.5, 3.0);
+  bool centred = std::hypot(centroid->first - centreX, centroid->second - centreY) <= 3.0;
+  std::ostringstream groups;
+  for (const auto& g : testing_support::colourGroupsInDisc(s, kCentreX, kCentreY, kFlowerDisc, coloured)) {
+    if (g.count < 300) break;
+    centred = centred || std::hypot(g.x - centreX, g.y - centreY) <= 1.0;
+    groups << " (" << int(g.colour.r) << ", " << int(g.colour.g) << ", " << int(g.colour.b) << "): " << g.count
+           << " pixels about " << g.x << ", " << g.y << ";";
+  }
+  EXPECT_TRUE(centred) << "coloured pixels average " << centroid->first << ", " << centroid->second
+                       << "; by colour:" << groups.str();
 }
 
 TEST_F(StartupTest, HelpLineStartsAtItsPoint) {

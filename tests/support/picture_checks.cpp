@@ -30,6 +30,10 @@ int countPixels(const WindowShot& shot, const Box& box, const PixelTest& test) {
   return n;
 }
 
+int visiblePixels(const WindowShot& shot, const Box& box) {
+  return countPixels(shot, box, [](Rgb) { return true; });
+}
+
 Box boundsOf(const WindowShot& shot, const Box& box, const PixelTest& test) {
   Box b{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
         std::numeric_limits<int>::min()};
@@ -57,6 +61,30 @@ std::optional<std::pair<double, double>> centroidInDisc(const WindowShot& shot, 
     }
   if (n == 0) return std::nullopt;
   return std::make_pair(sx / static_cast<double>(n), sy / static_cast<double>(n));
+}
+
+std::vector<ColourGroup> colourGroupsInDisc(const WindowShot& shot, int cx, int cy, int radius,
+                                            const PixelTest& test) {
+  std::map<int, ColourGroup> groups;
+  for (int y = cy - radius; y <= cy + radius; ++y)
+    for (int x = cx - radius; x <= cx + radius; ++x) {
+      const long dx = x - cx, dy = y - cy;
+      if (dx * dx + dy * dy > static_cast<long>(radius) * radius) continue;
+      if (!shot.contains(x, y)) continue;
+      const Rgb c = shot.at(x, y);
+      if (!test(c)) continue;
+      ColourGroup& g = groups[(c.r << 16) | (c.g << 8) | c.b];
+      g.colour = c;
+      ++g.count;
+      g.x += x, g.y += y;
+    }
+  std::vector<ColourGroup> out;
+  for (auto& [key, g] : groups) {
+    g.x /= g.count, g.y /= g.count;
+    out.push_back(g);
+  }
+  std::sort(out.begin(), out.end(), [](const ColourGroup& a, const ColourGroup& b) { return a.count > b.count; });
+  return out;
 }
 
 std::optional<Rgb> commonestColour(const WindowShot& shot, const Box& box, const PixelTest& test) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "screen.h"
 
@@ -24,11 +25,22 @@ bool isColoured(Rgb c, int minSpread = 16);
 PixelTest near(Rgb expected, int tolerance);
 
 int countPixels(const WindowShot& shot, const Box& box, const PixelTest& test);
+// The pixels of the box that are on the screen at all.
+int visiblePixels(const WindowShot& shot, const Box& box);
 // The smallest box holding every matching pixel of the box; empty when none matches.
 Box boundsOf(const WindowShot& shot, const Box& box, const PixelTest& test);
 // The mean position of the matching pixels within the disc, if any match.
 std::optional<std::pair<double, double>> centroidInDisc(const WindowShot& shot, int cx, int cy, int radius,
                                                         const PixelTest& test);
+// The matching pixels of the disc grouped by their exact colour, each with its count and mean
+// position; the largest group first.
+struct ColourGroup {
+  Rgb colour;
+  int count = 0;
+  double x = 0, y = 0;
+};
+std::vector<ColourGroup> colourGroupsInDisc(const WindowShot& shot, int cx, int cy, int radius,
+                                            const PixelTest& test);
 // The most frequent colour among the matching pixels of the box.
 std::optional<Rgb> commonestColour(const WindowShot& shot, const Box& box, const PixelTest& test);
 // Rows of the box in which every pixel passes the test, grouped into runs of neighbouring rows:
