@@ -19,7 +19,7 @@ namespace {
 struct Options {
   bench::DrawPhaseOptions draw;
   bench::PacedOptions paced;
-  int rounds = 2;  // empty, floor and flower alternate, so a slow spell of the machine hits both
+  int rounds = 2;  // the paced runs alternate, so a slow spell of the machine hits both
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -66,16 +66,16 @@ int main(int argc, char** argv) {
   bench::Figures paced;
   int delivered = 0;
   for (int round = 0; round < o.rounds; ++round) {
-    std::printf("Paced loop, round %d of %d: empty frame, floor, typical flower, %.0f s each...\n", round + 1,
+    std::printf("Paced loop, round %d of %d: empty frame, texts and buttons, floor, typical flower, %.0f s each...\n", round + 1,
                 o.rounds, o.paced.seconds);
-    for (auto run : {&bench::runPacedEmpty, &bench::runPacedFloor, &bench::runPacedFlower}) {
+    for (auto run : {&bench::runPacedEmpty, &bench::runPacedOverhead, &bench::runPacedFloor, &bench::runPacedFlower}) {
       const auto r = bench::runPhase([&](const bench::Deliver& d) { run(o.paced, d); });
       if (!r.ok) std::fprintf(stderr, "bench: a paced run failed: %s\n", r.failure.c_str());
       for (const auto& [name, value] : r.figures) paced[name] += value;
       delivered += r.ok ? 1 : 0;
     }
   }
-  if (delivered == 3 * o.rounds)
+  if (delivered == 4 * o.rounds)
     for (auto& [name, value] : paced) figures[name] = value / o.rounds;
 
   bench::RunInfo info;

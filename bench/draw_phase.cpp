@@ -121,6 +121,19 @@ void measureFlower(const DrawPhaseOptions& o, testApp& app, tk::GlRenderer& gl, 
   const Timing t = timeInterleaved(o.timer, ways);
   for (const Way& w : ways) record(f, k + " " + w.name, t.frames.at(w.name));
   f[k + " warmup rounds"] = static_cast<double>(t.warmup.at("plain").cpu.size());
+
+  // Ours as the program runs it while the flower stands still: the renderer copies the
+  // picture it painted before. It needs frames in a row, so it is timed on its own.
+  gl.setPictureReuseEnabled(true);
+  const auto copiesBefore = gl.reusedPictures();
+  const Timing still = timeInterleaved(o.timer, {{"still", [&] { toolkitFrame(gl, true, true); }}});
+  const auto stillPixels = readPixels(o.width, o.height);
+  const auto& stillFrames = still.frames.at("still");
+  f[k + " still copied share"] = static_cast<double>(gl.reusedPictures() - copiesBefore) /
+                                 static_cast<double>(stillFrames.cpu.size() + still.warmup.at("still").cpu.size());
+  gl.setPictureReuseEnabled(false);
+  record(f, k + " still", stillFrames);
+  f[k + " still vs cached differing pixels"] = differingPixels(cachedPixels, stillPixels);
 }
 
 }  // namespace

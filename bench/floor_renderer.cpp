@@ -23,7 +23,7 @@ FloorRenderer::~FloorRenderer() {
   if (buffer_) glDeleteBuffers(1, &buffer_);
 }
 
-void FloorRenderer::drawFrame(bool clear) {
+void FloorRenderer::drawFrame() {
   glViewport(0, 0, width_, height_);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -32,10 +32,8 @@ void FloorRenderer::drawFrame(bool clear) {
   glLoadIdentity();
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  if (clear) {
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  }
+  glClearColor(1, 1, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glEnableClientState(GL_VERTEX_ARRAY);

@@ -16,9 +16,8 @@ public:
   FloorRenderer(const FloorRenderer&) = delete;
   FloorRenderer& operator=(const FloorRenderer&) = delete;
 
-  // Clears to white (unless the caller already did) and submits the triangles; the caller
-  // decides when to wait (glFinish).
-  void drawFrame(bool clear = true);
+  // Clears to white and submits the triangles; the caller decides when to wait (glFinish).
+  void drawFrame();
   int vertexCount() const { return count_; }
 
 private:

@@ -64,11 +64,14 @@ private:
 // zero-initialises them as the program's main does for testApp.
 PaceMeter* meter = nullptr;
 
+bool withoutFlower = false;  // the program's frame with nothing of the flower: texts and buttons
+
 class PacedFlowerApp : public testApp {
 public:
   void setup() override {
     testApp::setup();
     typicalFlower(*this);
+    if (withoutFlower) layerNum = 0, stamenNum = 0, pistilSize = 0;
   }
   void update() override {
     testApp::update();
@@ -88,13 +91,16 @@ public:
 
 std::vector<tk::GlRenderer::Vertex>* floorVertices = nullptr;
 
+// Clears by itself: the toolkit's renderer may put its clear off until its own first paint,
+// which would come after the floor's triangles and wipe them.
 class FloorApp : public EmptyApp {
 public:
   void setup() override {
     EmptyApp::setup();
+    ofSetBackgroundAuto(false);
     floor_ = new FloorRenderer(*floorVertices, ofGetWidth(), ofGetHeight());
   }
-  void draw() override { floor_->drawFrame(false); }
+  void draw() override { floor_->drawFrame(); }
 
 private:
   FloorRenderer* floor_ = nullptr;
@@ -109,6 +115,16 @@ void runPacedFlower(const PacedOptions& o, const Deliver& deliver) {
   quietLog();
   static ofAppGlutWindow window;
   meter = new PaceMeter("paced flower", o, deliver);
+  ofSetupOpenGL(&window, o.width, o.height, OF_WINDOW);
+  ofRunApp(new PacedFlowerApp());
+  finishChild();
+}
+
+void runPacedOverhead(const PacedOptions& o, const Deliver& deliver) {
+  quietLog();
+  static ofAppGlutWindow window;
+  meter = new PaceMeter("paced overhead", o, deliver);
+  withoutFlower = true;
   ofSetupOpenGL(&window, o.width, o.height, OF_WINDOW);
   ofRunApp(new PacedFlowerApp());
   finishChild();

@@ -33,6 +33,7 @@ void drawRows(const Figures& f, const FlowerCase& flower) {
       {"cached", "(2) ours: tessellation cache"},
       {"cached-own", "    its own work alone (no fills sent to GL)"},
       {"cached-changing", "    ours, outline new in every frame"},
+      {"still", "    ours, still flower: its picture copied"},
       {"floor", "(3) floor: one prepared vertex buffer"},
       {"overhead", "    frame without the flower (texts, buttons)"},
   };
@@ -42,6 +43,9 @@ void drawRows(const Figures& f, const FlowerCase& flower) {
                 number(figureOr(f, p + " submit ms"), 3).c_str(), number(figureOr(f, p + " frame ms"), 3).c_str(),
                 number(figureOr(f, p + " faults"), 0).c_str(), number(figureOr(f, p + " frames"), 0).c_str());
   }
+  std::printf("  still flower: %s%% of its frames copied, %s pixels differing from ours painted\n",
+              number(100 * figureOr(f, k + " still copied share"), 0).c_str(),
+              number(figureOr(f, k + " still vs cached differing pixels"), 0).c_str());
   std::printf("  pixels painted %s, covered by the triangles %s times over; differing from (1): ours %s,\n"
               "  floor vs ours %s (the floor has no text)\n",
               number(figureOr(f, k + " painted pixels"), 0).c_str(),
@@ -58,7 +62,7 @@ void target(const char* what, double measured, double limit, bool lowerIsBetter,
     const double by = lowerIsBetter ? measured / limit : limit / measured;
     verdict += " (by a factor of " + number(by) + ")";
   }
-  std::printf("  %-58s %8s%-3s target %s%s%-3s  %s\n", what, number(measured).c_str(), unit,
+  std::printf("  %-62s %8s%-3s target %s%s%-3s  %s\n", what, number(measured).c_str(), unit,
               lowerIsBetter ? "<= " : ">= ", number(limit).c_str(), unit, verdict.c_str());
 }
 
@@ -89,6 +93,7 @@ void printReport(const RunInfo& info, const Figures& f) {
               "fps", "late", "interval");
   const std::pair<const char*, const char*> paced[] = {
       {"paced empty", "empty frame (clear + swap)"},
+      {"paced overhead", "the program's frame without the flower"},
       {"paced floor", "floor: the flower's triangles, prepared"},
       {"paced flower", "typical flower, the program's frame"},
   };
@@ -108,8 +113,12 @@ void printReport(const RunInfo& info, const Figures& f) {
          10, false, "x");
   std::printf("  (the toolkit's own work alone, no fills sent: straightforward / ours %sx)\n",
               number(figureOr(f, "maxima plain-own cpu ms") / figureOr(f, "maxima cached-own cpu ms"), 1).c_str());
+  target("maxima, still flower: straightforward draw CPU / ours copying",
+         figureOr(f, "maxima plain cpu ms") / figureOr(f, "maxima still cpu ms"), 10, false, "x");
   target("maxima: whole frame / floor", figureOr(f, "maxima cached frame ms") / figureOr(f, "maxima floor frame ms"),
          1.2, true, "x");
+  target("maxima, still flower: whole frame / floor",
+         figureOr(f, "maxima still frame ms") / figureOr(f, "maxima floor frame ms"), 1.2, true, "x");
   target("typical: whole frame / floor", figureOr(f, "typical cached frame ms") / figureOr(f, "typical floor frame ms"),
          1.2, true, "x");
   target("typical, paced: frames per second", figureOr(f, "paced flower fps"), 59, false, "");
