@@ -8,10 +8,24 @@
 
 namespace testing_support {
 
+namespace {
+// When the program could not even open the display, whether the X server answers at all (and
+// after how long) tells a broken server from a broken program.
+std::string displayDiagnosis() {
+  for (int i = 0; i < 40; ++i) {
+    if (runCommand({"xwininfo", "-root"}).status == 0)
+      return "the display answers " + std::to_string(i * 50) + " ms later";
+    pause(0.05);
+  }
+  return "the display does not answer for 2 s";
+}
+}  // namespace
+
 void ProgramTest::SetUp() {
   program_ = std::make_unique<Program>(binDir() + "/orvanta");
   ASSERT_TRUE(program_->started()) << "could not start " << binDir() << "/orvanta";
-  ASSERT_TRUE(program_->waitForWindow(10)) << "no window appeared; standard error:\n" << program_->standardError();
+  ASSERT_TRUE(program_->waitForWindow(10)) << "no window appeared; " << displayDiagnosis() << "; standard error:\n"
+                                           << program_->standardError();
   ASSERT_EQ(program_->window().width, kWidth);
   ASSERT_EQ(program_->window().height, kHeight);
 }
