@@ -19,7 +19,7 @@ struct FrameSeries {
 
 struct Way {
   std::string name;
-  std::function<void()> submit;  // issues one frame's GL work
+  std::function<void()> submit;  // sends one frame's GL work
 };
 
 struct TimerOptions {
