@@ -38,8 +38,29 @@ protected:
   WindowShot showPanel() {
     testing_support::pause(0.5);  // the first frames are up
     pressSpace();
-    testing_support::pause(1.5);
-    return shot();
+    return stillShot(1.0);
+  }
+
+  // A screenshot once the panel's column stands still: two shots a quarter second apart that
+  // agree, taken no sooner than `atLeast` seconds from now. Waiting on the picture rather
+  // than a fixed time keeps a slow or busy machine from failing the test.
+  WindowShot stillShot(double atLeast) {
+    testing_support::pause(atLeast);
+    WindowShot previous = shot();
+    for (int tries = 0; tries < 40; ++tries) {
+      testing_support::pause(0.25);
+      WindowShot current = shot();
+      if (sameColumns(previous, current)) return current;
+      previous = std::move(current);
+    }
+    return previous;
+  }
+
+  static bool sameColumns(const WindowShot& a, const WindowShot& b) {
+    for (int y = kClearColumns.y0; y < kClearColumns.y1; ++y)
+      for (int x = kClearColumns.x0; x < kClearColumns.x1; ++x)
+        if (a.contains(x, y) && b.contains(x, y) && a.at(x, y) != b.at(x, y)) return false;
+    return true;
   }
 };
 
@@ -120,17 +141,16 @@ TEST_P(PanelDragTest, ScrollsWithTheDrag) {
   EXPECT_NEAR(testing_support::verticalShift(settled, held, kClearColumns, -400, 400), expected, 3)
       << "while the button is held the panel follows the pointer";
 
-  testing_support::pause(1.5);  // coasting, and the spring's fifty frames or so
-  const WindowShot after = shot();
+  const WindowShot after = stillShot(1.0);  // coasting, and the spring's fifty frames or so
   const int shift = testing_support::verticalShift(settled, after, kClearColumns, -600, 400);
   if (d.springsBack) {
-    // The spring closes a tenth of the distance per frame: within a pixel after 1.5 seconds.
+    // The spring closes a tenth of the distance per frame: within a pixel once it stands.
     EXPECT_NEAR(shift, 0, 1) << "the panel did not spring back to the top";
   } else {
     // Out of the spring's reach: it stays where the drag left it, moved on by its coasting.
     EXPECT_LE(shift, expected + 3) << "the panel came back although it was left out of the spring's reach";
     testing_support::pause(0.5);
-    EXPECT_NEAR(testing_support::verticalShift(settled, shot(), kClearColumns, -600, 400), shift, 1)
+    EXPECT_NEAR(testing_support::verticalShift(settled, stillShot(0), kClearColumns, -600, 400), shift, 1)
         << "the panel is still moving after its coasting has died down";
   }
 }
