@@ -4,6 +4,8 @@
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 
+#include <malloc.h>
+
 #include <cstring>
 
 #include "../core/of_app_runner.h"
@@ -64,6 +66,10 @@ ofAppGlutWindow::ofAppGlutWindow() = default;
 ofAppGlutWindow::~ofAppGlutWindow() = default;
 
 void ofAppGlutWindow::setupOpenGL(int width, int height, int mode) {
+  // A software GL driver takes megabytes of scratch memory for every frame and frees it after;
+  // with the C library's default trimming that memory goes back to the kernel each frame and
+  // faults in again the next, which at the panel's maxima costs several times the drawing.
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
   int argc = 1;
   char name[] = "orvanta";
   char* argv[] = {name, nullptr};
