@@ -15,6 +15,7 @@
 #include "core/of_context.h"
 #include "floor_renderer.h"
 #include "flowers.h"
+#include "gl_renderer_switches.h"
 #include "ofMain.h"
 #include "renderers/gl_renderer.h"
 #include "samples.h"
@@ -63,11 +64,11 @@ double coveredPixels(const std::vector<tk::GlRenderer::Vertex>& v) {
 
 // The toolkit's frame with the renderer switched as a way needs it.
 void toolkitFrame(tk::GlRenderer& gl, bool cache, bool submitFills) {
-  gl.setTessellationCacheEnabled(cache);
-  gl.setSubmitFills(submitFills);
+  GlRendererSwitches::useTessellationCache(gl, cache);
+  GlRendererSwitches::submitFills(gl, submitFills);
   tk::frameDisplay();
-  gl.setTessellationCacheEnabled(true);
-  gl.setSubmitFills(true);
+  GlRendererSwitches::useTessellationCache(gl, true);
+  GlRendererSwitches::submitFills(gl, true);
 }
 
 void measureFlower(const DrawPhaseOptions& o, testApp& app, tk::GlRenderer& gl, const FlowerCase& flower,
@@ -77,13 +78,13 @@ void measureFlower(const DrawPhaseOptions& o, testApp& app, tk::GlRenderer& gl, 
   f[k + " shapes"] = petalShapes(app);
 
   // The floor's triangles, and the pictures the three ways paint.
-  gl.setKeepFrameVertices(true);
+  GlRendererSwitches::keepFrameVertices(gl, true);
   toolkitFrame(gl, true, true);
-  gl.setKeepFrameVertices(false);
+  GlRendererSwitches::keepFrameVertices(gl, false);
   const auto cachedPixels = readPixels(o.width, o.height);
-  FloorRenderer floor(gl.frameVertices(), o.width, o.height);
+  FloorRenderer floor(GlRendererSwitches::vertices(gl), o.width, o.height);
   f[k + " triangles"] = floor.vertexCount() / 3.0;
-  f[k + " covered pixels"] = coveredPixels(gl.frameVertices());
+  f[k + " covered pixels"] = coveredPixels(GlRendererSwitches::vertices(gl));
   toolkitFrame(gl, false, true);
   const auto plainPixels = readPixels(o.width, o.height);
   floor.drawFrame();

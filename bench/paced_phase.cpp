@@ -10,6 +10,7 @@
 #include "core/of_context.h"
 #include "floor_renderer.h"
 #include "flowers.h"
+#include "gl_renderer_switches.h"
 #include "ofMain.h"
 #include "samples.h"
 #include "testApp.h"
@@ -150,10 +151,10 @@ void runPacedFloor(const PacedOptions& o, const Deliver& deliver) {
   auto* flower = new testApp();
   typicalFlower(*flower);
   tk::setApp(flower);
-  gl->setKeepFrameVertices(true);
+  GlRendererSwitches::keepFrameVertices(*gl, true);
   tk::frameDisplay();
-  gl->setKeepFrameVertices(false);
-  floorVertices = new std::vector<tk::GlRenderer::Vertex>(gl->frameVertices());
+  GlRendererSwitches::keepFrameVertices(*gl, false);
+  floorVertices = new std::vector<tk::GlRenderer::Vertex>(GlRendererSwitches::vertices(*gl));
 
   ofRunApp(new FloorApp());
   finishChild();

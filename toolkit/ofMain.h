@@ -1,7 +1,6 @@
-// Everything the application sees of the toolkit, in one include.
+// Everything the application sees of the toolkit, in one include: the toolkit's face, which
+// only the program itself includes (the GUI layer uses the rooms it needs, never the platform).
 #pragma once
-
-#include <GL/glew.h>
 
 #include "core/of_app_runner.h"
 #include "core/of_base_app.h"
@@ -15,3 +14,4 @@
 #include "core/of_vec.h"
 #include "graphics/of_graphics.h"
 #include "platform/of_app_glut_window.h"
+#include "platform/of_gl.h"

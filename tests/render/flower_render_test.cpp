@@ -7,6 +7,7 @@
 
 #include "core/of_app_runner.h"
 #include "core/of_context.h"
+#include "gl_renderer_switches.h"
 #include "gl_window.h"
 #include "ofMain.h"
 #include "renderers/gl_renderer.h"
@@ -88,9 +89,9 @@ TEST(FlowerOnScreen, CachedFillsMatchFreshTessellation) {
   for (auto shape : {std::array<int, 3>{4, 7, 2}, std::array<int, 3>{10, 20, 10}}) {
     auto app = flower(shape[0], shape[1], shape[2]);
     tk::GlRenderer& gl = testing_support::glWindowRenderer();
-    gl.setTessellationCacheEnabled(false);
+    testing_support::GlRendererSwitches::useTessellationCache(gl, false);
     const Pixels fresh = renderApp(*app);
-    gl.setTessellationCacheEnabled(true);
+    testing_support::GlRendererSwitches::useTessellationCache(gl, true);
     renderApp(*app);  // fills the cache
     const Pixels cached = renderApp(*app);
     EXPECT_TRUE(fresh.rgba == cached.rgba) << shape[0] << " layers";

@@ -7,12 +7,12 @@
 #include <thread>
 #include <vector>
 
-#include "../renderers/renderer.h"
 #include "of_base_app.h"
 #include "of_context.h"
 #include "of_events.h"
 #include "of_log.h"
 #include "of_window.h"
+#include "renderer.h"
 
 using tk::context;
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "../graphics/affine.h"
-#include "../graphics/path.h"
+#include "affine.h"
 #include "of_color.h"
 #include "of_constants.h"
+#include "path.h"
 
 class ofBaseApp;
 class ofAppBaseWindow;

@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "../core/of_context.h"
-#include "../renderers/renderer.h"
+#include "../core/renderer.h"
 
 using tk::context;
 

@@ -3,9 +3,9 @@
 #include "../core/of_context.h"
 #include "../core/of_data_path.h"
 #include "../core/of_log.h"
+#include "../core/renderer.h"
 #include "../core/texture_ids.h"
 #include "../platform/image_codec.h"
-#include "../renderers/renderer.h"
 
 template <typename PixelType>
 ofImage_<PixelType>::ofImage_() = default;

@@ -5,9 +5,9 @@
 #include "../core/of_context.h"
 #include "../core/of_data_path.h"
 #include "../core/of_log.h"
+#include "../core/renderer.h"
 #include "../core/texture_ids.h"
 #include "../platform/font_rasterizer.h"
-#include "../renderers/renderer.h"
 #include "glyph_atlas.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "../core/renderer.h"
 #include "color_vertex.h"
-#include "renderer.h"
 #include "settled_picture.h"
 #include "tessellator.h"
 
@@ -37,17 +37,20 @@ public:
   void drawTexturedQuads(const TextureSource& texture, const std::vector<TexturedQuad>& quads,
                          const Affine2D& transform, const ofColor& tint, const std::string& label) override;
 
-  // For the benchmark: tessellate every shape anew (the straightforward way), and keep a copy
-  // of every filled triangle vertex of the frame.
-  void setTessellationCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
-  void setKeepFrameVertices(bool keep) { keepFrameVertices_ = keep; }
-  const std::vector<Vertex>& frameVertices() const { return frameVertices_; }
-  // For the benchmark: drop the filled triangles instead of sending them, to time the
-  // toolkit's own work without the GL driver's.
-  void setSubmitFills(bool submit) { submitFills_ = submit; }
   // Copy a repeated opening paint instead of painting it again (on by default).
   void setPictureReuseEnabled(bool enabled) { picture_.setEnabled(enabled); }
   unsigned long long reusedPictures() const { return picture_.reuses(); }
+
+protected:
+  // Switches for the benchmark and the tests, reached through hooks of their own: tessellate
+  // every shape anew (the straightforward way), and keep a copy of every filled triangle
+  // vertex of the frame.
+  void setTessellationCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
+  void setKeepFrameVertices(bool keep) { keepFrameVertices_ = keep; }
+  const std::vector<Vertex>& frameVertices() const { return frameVertices_; }
+  // Drop the filled triangles instead of sending them, to time the toolkit's own work
+  // without the GL driver's.
+  void setSubmitFills(bool submit) { submitFills_ = submit; }
 
 private:
   void flush();

@@ -7,8 +7,8 @@
 #include <deque>
 #include <vector>
 
+#include "../core/affine.h"
 #include "../core/of_constants.h"
-#include "../graphics/affine.h"
 
 typedef struct GLUtesselator GLUtesselator;
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "../core/of_color.h"
-#include "../core/of_constants.h"
-#include "../graphics/affine.h"
-#include "../graphics/path.h"
+#include "affine.h"
+#include "of_color.h"
+#include "of_constants.h"
+#include "path.h"
 
 namespace tk {
 
