@@ -10,6 +10,9 @@ ofxUILabel::ofxUILabel(std::string name, std::string text, int size)
     : ofxUIWidget(std::move(name)), text_(std::move(text)), size_(size) {}
 
 void ofxUILabel::setLabel(const std::string& text) {
+  // The write-back renews every value label on every motion of a drag; an unchanged text
+  // keeps its measured box.
+  if (text == text_ && font_) return;
   text_ = text;
   fitToText();
 }

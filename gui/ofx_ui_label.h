@@ -14,7 +14,7 @@ public:
   // Named one way, showing another text (the value label a slider carries).
   ofxUILabel(std::string name, std::string text, int size);
 
-  void setLabel(const std::string& text);  // resized to the new text
+  void setLabel(const std::string& text);  // resized to the new text; the same text costs nothing
   const std::string& getLabel() const { return text_; }
   int getSize() const { return size_; }
   // The width the text would take in this label's font, in pixels; 0 without a font.

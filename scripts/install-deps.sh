@@ -8,7 +8,7 @@ packages=(
   cmake g++ make pkg-config
   freeglut3-dev libglew-dev libglu1-mesa-dev libgl1-mesa-dri
   libcairo2-dev libfreetype-dev libfreeimage-dev libpoco-dev libgtk-3-dev
-  fonts-dejavu-core libgtest-dev libgmock-dev
+  fonts-dejavu-core fonts-dejavu-extra libgtest-dev libgmock-dev
   # tests: virtual X server, real input, screenshots, PDF checks
   xvfb xauth xdotool x11-utils imagemagick poppler-utils qpdf
 )

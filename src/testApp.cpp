@@ -41,6 +41,54 @@ void addSampler(ofxUICanvas* canvas, const std::string& name, float width, float
   canvas->addWidgetPosition(new ofxUIImageSampler(width, height, image, name), OFX_WIDGET_POSITION_DOWN,
                             OFX_WIDGET_ALIGN_LEFT, false);
 }
+
+// The panel's widget filed under the name, if it is of the kind asked for; a name the panel
+// does not hold, or one of another kind, changes nothing.
+template <class Widget>
+Widget* panelWidget(ofxUICanvas* panel, const std::string& name) {
+  return dynamic_cast<Widget*>(panel->getWidget(name));
+}
+
+// The slider's scaled value: ofMap(v, 0, 1, min, max, clamped) in single precision, the
+// difference first, then the product, then the sum, then the clamp.
+bool scaledValue(ofxUICanvas* panel, const std::string& name, float& s) {
+  const auto* slider = panelWidget<ofxUISlider>(panel, name);
+  if (!slider) return false;
+  s = ofMap(slider->getNormalizedValue(), 0, 1, slider->getMin(), slider->getMax(), true);
+  return true;
+}
+
+void takeSlider(ofxUICanvas* panel, const std::string& name, float& parameter) {
+  float s;
+  if (scaledValue(panel, name, s)) parameter = s;
+}
+
+// Truncated toward zero: the ranges are not negative, so this is the integer part.
+void takeCount(ofxUICanvas* panel, const std::string& name, int& parameter) {
+  float s;
+  if (scaledValue(panel, name, s)) parameter = static_cast<int>(s);
+}
+
+// The pad's own position, not clamped here: a key step may lie one step outside 0..1.
+void takePad(ofxUICanvas* panel, const std::string& name, ofVec2f& parameter) {
+  if (const auto* pad = panelWidget<ofxUI2DPad>(panel, name)) {
+    parameter.x = pad->getValue().x;
+    parameter.y = pad->getValue().y;
+  }
+}
+
+void takeSampler(ofxUICanvas* panel, const std::string& name, ofColor& parameter) {
+  if (const auto* sampler = panelWidget<ofxUIImageSampler>(panel, name)) parameter = sampler->getColor();
+}
+
+// Fill, the slider's own copy and its label, limited to its range; raises no event.
+void showInSlider(ofxUICanvas* panel, const char* name, float value) {
+  if (auto* slider = panelWidget<ofxUISlider>(panel, name)) slider->setValue(value);
+}
+
+void showInPad(ofxUICanvas* panel, const char* name, const ofVec2f& value) {
+  if (auto* pad = panelWidget<ofxUI2DPad>(panel, name)) pad->setValue(ofVec3f(value.x, value.y, 0));
+}
 }  // namespace
 
 void testApp::setup() {
@@ -200,9 +248,65 @@ void testApp::setupGui() {
   ofAddListener(paramCanvas->newGUIEvent, this, &testApp::eventGui);
 }
 
-void testApp::eventGui(ofxUIEventArgs&) {}
+void testApp::eventGui(ofxUIEventArgs& e) {
+  const std::string name = e.widget ? e.widget->getName() : std::string();
+  // The labels in this order; the first equal one decides.
+  if (name == "EXPORT") {
+    if (!mouseDown) exportRequested = true;  // the release of a completed click only
+  } else if (name == "GENERATE") {
+    if (!mouseDown) generateFlower();
+  } else if (name == "SIZE") {
+    takeSlider(paramCanvas, name, flowerSize);
+  } else if (name == "LAYER NUM") {
+    takeCount(paramCanvas, name, layerNum);
+  } else if (name == "LAYER SCALE") {
+    takeSlider(paramCanvas, name, layerScale);
+  } else if (name == "COLOR DELTA") {
+    takeSlider(paramCanvas, name, colorDelta);
+  } else if (name == "PETAL NUM") {
+    takeCount(paramCanvas, name, petalNum);
+  } else if (name == "PETAL SPLIT NUM") {
+    takeCount(paramCanvas, name, petalSplitNum);
+  } else if (name == "PETAL SPLIT ANGLE") {
+    takeSlider(paramCanvas, name, petalSplitAngle);
+  } else if (name == "CENTRE CURVE") {
+    takePad(paramCanvas, name, centreCurve);
+  } else if (name == "RIM CURVE") {
+    takePad(paramCanvas, name, rimCurve);
+  } else if (name == "PETAL COLOR") {
+    takeSampler(paramCanvas, name, petalColor);
+  } else if (name == "STAMEN SIZE") {
+    takeSlider(paramCanvas, name, stamenSize);
+  } else if (name == "STAMEN NUM") {
+    takeCount(paramCanvas, name, stamenNum);
+  } else if (name == "STAMEN DISTANCE") {
+    takeSlider(paramCanvas, name, stamenDistance);
+  } else if (name == "STAMEN COLOR") {
+    takeSampler(paramCanvas, name, stamenColor);
+  } else if (name == "PISTIL SIZE") {
+    takeSlider(paramCanvas, name, pistilSize);
+  } else if (name == "PISTIL COLOR") {
+    takeSampler(paramCanvas, name, pistilColor);
+  }
+  applyGui();
+}
 
-void testApp::applyGui() {}
+// Top to bottom, as the panel shows them; the samplers keep their own last pick.
+void testApp::applyGui() {
+  showInSlider(paramCanvas, "SIZE", flowerSize);
+  showInSlider(paramCanvas, "LAYER NUM", static_cast<float>(layerNum));
+  showInSlider(paramCanvas, "LAYER SCALE", layerScale);
+  showInSlider(paramCanvas, "PETAL NUM", static_cast<float>(petalNum));
+  showInSlider(paramCanvas, "PETAL SPLIT NUM", static_cast<float>(petalSplitNum));
+  showInSlider(paramCanvas, "PETAL SPLIT ANGLE", petalSplitAngle);
+  showInPad(paramCanvas, "CENTRE CURVE", centreCurve);
+  showInPad(paramCanvas, "RIM CURVE", rimCurve);
+  showInSlider(paramCanvas, "COLOR DELTA", colorDelta);
+  showInSlider(paramCanvas, "STAMEN SIZE", stamenSize);
+  showInSlider(paramCanvas, "STAMEN NUM", static_cast<float>(stamenNum));
+  showInSlider(paramCanvas, "STAMEN DISTANCE", stamenDistance);
+  showInSlider(paramCanvas, "PISTIL SIZE", pistilSize);
+}
 
 void testApp::keyPressed(int key) {
   if (key != 32) return;  // the space bar only
