@@ -3,9 +3,11 @@
 // the fixture does, so that no listener outlives the test.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui_fixture.h"
 #include "testApp.h"
@@ -44,8 +46,26 @@ protected:
     return {r.x + r.width / 2, r.y + r.height / 2};
   }
   void showPanel() { ofNotifyKeyPressed(32); }
+  // Whole pixels, as the window reports them: x at a fraction of the widget's width, y its middle.
+  static Input at(Input in, const ofxUIWidget* w, float fraction) {
+    const ofRectangle r = w->getScreenRect();
+    in.x = std::floor(r.x + fraction * r.width);
+    in.y = std::floor(r.y + r.height / 2);
+    return in;
+  }
 
   std::unique_ptr<testApp> app;
 };
+
+// Every flower parameter and bloom, in the order testApp declares them; colours by channel.
+inline std::vector<float> flowerOf(const testApp& a) {
+  std::vector<float> v{a.flowerSize,      a.bloom,        float(a.layerNum),      a.layerScale,   a.colorDelta,
+                       float(a.petalNum), float(a.petalSplitNum), a.petalSplitAngle, a.centreCurve.x, a.centreCurve.y,
+                       a.rimCurve.x,      a.rimCurve.y,   float(a.stamenNum),     a.stamenSize,   a.stamenDistance,
+                       a.pistilSize};
+  for (const ofColor& c : {a.petalColor, a.stamenColor, a.pistilColor})
+    v.insert(v.end(), {float(c.r), float(c.g), float(c.b), float(c.a)});
+  return v;
+}
 
 }  // namespace gui_testing

@@ -1,6 +1,6 @@
 // The application's input hooks with the canvases behind them: the space bar shows and hides
-// the panel, the mouse-down flag follows every press and release, a hidden panel gets nothing,
-// and from its first show on the panel hears every core event after the button canvas.
+// the panel, a hidden panel gets nothing, and from its first show on the panel hears every
+// core event after the button canvas. What the mouse-down flag is for: button_click_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,76 +55,6 @@ TEST_F(SpaceBar, ReleasingSpaceDoesNothing) {
   start();
   ofNotifyKeyReleased(kSpace);
   EXPECT_FALSE(app->panelVisible);
-}
-
-using MouseDown = AppTest;
-
-TEST_F(MouseDown, TrueFromSetupUntilTheFirstRelease) {
-  start();
-  EXPECT_TRUE(app->mouseDown);
-  send(moveTo(500, 500));
-  send(drag(500, 500));
-  EXPECT_TRUE(app->mouseDown);
-  send(release(500, 500));
-  EXPECT_FALSE(app->mouseDown);
-}
-
-struct ClickCase {
-  const char* where;
-  float x, y;
-  int button;
-  bool panelShown;
-};
-std::ostream& operator<<(std::ostream& out, const ClickCase& c) { return out << c.where << c.button; }
-
-class MouseDownFollows : public AppTest, public ::testing::WithParamInterface<ClickCase> {};
-
-TEST_P(MouseDownFollows, EveryPressAndRelease) {
-  start();
-  if (GetParam().panelShown) send(key(kSpace));
-  const ClickCase& c = GetParam();
-  for (int i = 0; i < 2; ++i) {
-    send(press(c.x, c.y, c.button));
-    EXPECT_TRUE(app->mouseDown);
-    send(release(c.x, c.y, c.button));
-    EXPECT_FALSE(app->mouseDown);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Clicks, MouseDownFollows,
-                         ::testing::Values(ClickCase{"OnGenerate", 60, 80, 0, false},
-                                           ClickCase{"OnGenerate", 60, 80, 2, false},
-                                           ClickCase{"OnTheFlower", 500, 400, 1, false},
-                                           ClickCase{"WhereTheHiddenPanelIs", 900, 300, 0, false},
-                                           ClickCase{"OnTheShownPanel", 900, 300, 2, true},
-                                           ClickCase{"OutsideTheWindow", -5, 900, 0, true}));
-
-TEST_F(MouseDown, ASecondButtonsReleaseClearsItWhileTheFirstIsHeld) {
-  start();
-  send(press(500, 400, 0));
-  send(press(500, 400, 2));
-  send(release(500, 400, 2));
-  EXPECT_FALSE(app->mouseDown);
-}
-
-// Records the flag as each button event finds it.
-struct FlagProbe {
-  testApp* app;
-  std::vector<bool> seen;
-  void onEvent(ofxUIEventArgs&) { seen.push_back(app->mouseDown); }
-};
-
-TEST_F(MouseDown, ButtonEventsSeeThePressAsDownAndTheReleaseAsUp) {
-  start();
-  FlagProbe probe{app.get(), {}};
-  ofAddListener(app->buttonCanvas->newGUIEvent, &probe, &FlagProbe::onEvent);
-  const ofPoint g = middleOf(button("GENERATE"));
-  send({press(g.x, g.y), release(g.x, g.y)});
-  EXPECT_EQ(probe.seen, (std::vector<bool>{true, false}));
-  probe.seen.clear();
-  send({press(g.x, g.y), drag(g.x, g.y + 100), release(g.x, g.y)});
-  EXPECT_EQ(probe.seen, (std::vector<bool>{true, true}));  // the drag-out; the release raises nothing
-  ofRemoveListener(app->buttonCanvas->newGUIEvent, &probe, &FlagProbe::onEvent);
 }
 
 using HiddenPanel = AppTest;
