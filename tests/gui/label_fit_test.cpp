@@ -28,6 +28,8 @@ TEST_F(LabelFit, SliderLabelsAtBothEndsOfTheirRanges) {
       send({press(m.x, m.y), drag(x, m.y), release(x, m.y)});
       ofxUILabel* label = slider->getLabelWidget();
       ASSERT_GT(label->getRect().width, 0.0f) << "no font";
+      // The box follows the text, however often the write-back sets it.
+      EXPECT_EQ(label->getRect().width, label->measureWidth(label->getLabel())) << label->getLabel();
       EXPECT_LE(label->getScreenRect().getMaxX(), kColumnRight) << label->getLabel();
     }
   }
