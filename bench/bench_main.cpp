@@ -12,6 +12,8 @@
 #include "child_process.h"
 #include "draw_phase.h"
 #include "paced_phase.h"
+#include "panel_phases.h"
+#include "panel_report.h"
 #include "report.h"
 
 namespace {
@@ -19,6 +21,7 @@ namespace {
 struct Options {
   bench::DrawPhaseOptions draw;
   bench::PacedOptions paced;
+  bench::PanelPhaseOptions panel;
   int rounds = 2;  // the paced runs alternate, so a slow spell of the machine hits both
 };
 
@@ -27,7 +30,7 @@ bool parse(int argc, char** argv, Options& o) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
     if (a == "--frames" && hasValue) {
-      o.draw.timer.rounds = std::atoi(argv[++i]);
+      o.draw.timer.rounds = o.panel.timer.rounds = std::atoi(argv[++i]);
     } else if (a == "--seconds" && hasValue) {
       o.paced.seconds = std::atof(argv[++i]);
     } else if (a == "--rounds" && hasValue) {
@@ -62,6 +65,10 @@ int main(int argc, char** argv) {
   std::printf("Drawing phase: %d frames per way, the ways taking turns frame by frame...\n", o.draw.timer.rounds);
   merge(figures, bench::runPhase([&](const bench::Deliver& d) { bench::runDrawPhase(o.draw, d); }), "drawing");
 
+  std::printf("The panel: drag motions over \"SIZE\", then frames while it is dragged at the maxima...\n");
+  merge(figures, bench::runPhase([&](const bench::Deliver& d) { bench::runGuiEventPhase(o.panel, d); }), "drag event");
+  merge(figures, bench::runPhase([&](const bench::Deliver& d) { bench::runDragPhase(o.panel, d); }), "drag frame");
+
   // Sums over the rounds, divided at the end.
   bench::Figures paced;
   int delivered = 0;
@@ -82,5 +89,6 @@ int main(int argc, char** argv) {
   info.processors = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
   if (const char* t = std::getenv("LP_NUM_THREADS")) info.llvmpipeThreads = t;
   bench::printReport(info, figures);
+  bench::printPanelReport(figures);
   return 0;
 }
