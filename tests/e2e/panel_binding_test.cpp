@@ -45,15 +45,19 @@ class PanelBindingTest : public testing_support::ProgramTest {
 protected:
   static constexpr double kTimeout = 30;  // seconds; a loaded machine or a sanitizer build is slow
 
-  // Screenshots until one passes the test; the last one either way.
+  // Screenshots until one passes the test; the last one either way. After one wait has timed
+  // out the later ones look once, so a failing test ends within the test's time limit.
   WindowShot waitFor(const std::function<bool(const WindowShot&)>& test, const char* what) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kTimeout);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timedOut_ ? 0 : kTimeout);
     WindowShot s = shot();
-    while (!test(s) && std::chrono::steady_clock::now() < deadline) {
+    bool passed = test(s);
+    while (!passed && std::chrono::steady_clock::now() < deadline) {
       testing_support::pause(0.05);
       s = shot();
+      passed = test(s);
     }
-    EXPECT_TRUE(test(s)) << "waited " << kTimeout << " s for " << what;
+    timedOut_ = timedOut_ || !passed;
+    EXPECT_TRUE(passed) << "waited " << kTimeout << " s for " << what;
     return s;
   }
   // A picture whose box stands still: two screenshots a tenth of a second apart agree.
@@ -107,6 +111,9 @@ protected:
   static int fillLength(const WindowShot& s, int y) {
     return testing_support::countPixels(s, Box{827, y, 1017, y + 1}, [](Rgb c) { return c.r > 170; });
   }
+
+private:
+  bool timedOut_ = false;
 };
 
 TEST_F(PanelBindingTest, DraggingSizeToItsRightEndMakesTheFlowerLarger) {
