@@ -167,8 +167,7 @@ TEST_F(PanelBindingTest, ArrowKeysStepAHoveredSlider) {
   const int bar = sizeBarMiddle(settled);
   ASSERT_GT(bar, 0);
   program().moveMouse(921, bar);  // hovered: the bar lights up
-  const WindowShot hovered = waitFor([&](const WindowShot& s) { return differingPixels(settled, s, kColumn) > 0; },
-                                     "the hovered bar");
+  waitFor([&](const WindowShot& s) { return differingPixels(settled, s, kColumn) > 0; }, "the hovered bar");
   const int start = fillLength(waitStill(kColumn), bar);
   // SIZE is 200 to 300 at start, so a tenth of its range either way stays inside it.
   ASSERT_GT(start, 50);
@@ -182,7 +181,6 @@ TEST_F(PanelBindingTest, ArrowKeysStepAHoveredSlider) {
   const WindowShot down =
       waitFor([&](const WindowShot& s) { return fillLength(s, bar) < start - 10; }, "a shorter fill");
   EXPECT_NEAR(fillLength(down, bar) - start, -18.9, 2);
-  (void)hovered;
 }
 
 TEST_F(PanelBindingTest, ClickOnAColourSamplerRecoloursThePetals) {
