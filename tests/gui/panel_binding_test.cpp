@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ void middleFlower(testApp& a) {
 
 class PanelBinding : public AppTest {
 protected:
-  void open(void (*flower)(testApp&) = middleFlower) {
+  void open(const std::function<void(testApp&)>& flower = middleFlower) {
     startWith(flower);
     showPanel();
   }
@@ -207,11 +208,9 @@ int countOf(const testApp& a, const std::string& slider) {
 class CountSliderKeys : public PanelBinding, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(CountSliderKeys, StepUnevenlyWithinTheRange) {
-  static int start;
-  static std::string which;
-  start = GetParam().start;
-  which = GetParam().slider;
-  open([](testApp& a) {
+  const int start = GetParam().start;
+  const std::string which = GetParam().slider;
+  open([&](testApp& a) {
     middleFlower(a);
     if (which == "LAYER NUM") a.layerNum = start;
     if (which == "PETAL NUM") a.petalNum = start;
@@ -262,9 +261,8 @@ struct PadKeyCase {
 class PadKeys : public PanelBinding, public ::testing::WithParamInterface<PadKeyCase> {};
 
 TEST_P(PadKeys, AStepPastAnEdgeStoresOneStepOutsideAndThePadShowsTheEdge) {
-  static ofVec2f start;
-  start = GetParam().start;
-  open([](testApp& a) {
+  const ofVec2f start = GetParam().start;
+  open([&](testApp& a) {
     middleFlower(a);
     a.centreCurve = start;
   });
