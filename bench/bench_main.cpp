@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "draw_phase.h"
@@ -15,6 +17,7 @@
 #include "panel_phases.h"
 #include "panel_report.h"
 #include "report.h"
+#include "still_phase.h"
 
 namespace {
 
@@ -72,17 +75,25 @@ int main(int argc, char** argv) {
   // Sums over the rounds, divided at the end.
   bench::Figures paced;
   int delivered = 0;
+  std::size_t runsPerRound = 0;
   for (int round = 0; round < o.rounds; ++round) {
-    std::printf("Paced loop, round %d of %d: empty frame, texts and buttons, floor, typical flower, %.0f s each...\n", round + 1,
+    std::printf("Paced loop, round %d of %d: empty frame, texts and buttons, floor, typical flower, still flower, "
+                "%.0f s each...\n", round + 1,
                 o.rounds, o.paced.seconds);
-    for (auto run : {&bench::runPacedEmpty, &bench::runPacedOverhead, &bench::runPacedFloor, &bench::runPacedFlower}) {
-      const auto r = bench::runPhase([&](const bench::Deliver& d) { run(o.paced, d); });
+    std::vector<std::function<void(const bench::Deliver&)>> runs;
+    for (auto run : {&bench::runPacedEmpty, &bench::runPacedOverhead, &bench::runPacedFloor, &bench::runPacedFlower})
+      runs.push_back([&o, run](const bench::Deliver& d) { run(o.paced, d); });
+    for (const std::string& name : bench::stillRunNames())
+      runs.push_back([&o, name](const bench::Deliver& d) { bench::runPacedStill(name, o.paced, d); });
+    for (const auto& run : runs) {
+      const auto r = bench::runPhase(run);
       if (!r.ok) std::fprintf(stderr, "bench: a paced run failed: %s\n", r.failure.c_str());
       for (const auto& [name, value] : r.figures) paced[name] += value;
       delivered += r.ok ? 1 : 0;
     }
+    runsPerRound = runs.size();
   }
-  if (delivered == 4 * o.rounds)
+  if (delivered == static_cast<int>(runsPerRound) * o.rounds)
     for (auto& [name, value] : paced) figures[name] = value / o.rounds;
 
   bench::RunInfo info;

@@ -6,15 +6,9 @@
 // where K is "paced flower", "paced empty", "paced floor" or "paced overhead".
 #pragma once
 
-#include "child_process.h"
+#include "pace_meter.h"
 
 namespace bench {
-
-struct PacedOptions {
-  int width = 1024, height = 768;
-  double warmupSeconds = 1.0;  // start-up and the first frames are not counted
-  double seconds = 3.0;
-};
 
 [[noreturn]] void runPacedFlower(const PacedOptions& options, const Deliver& deliver);
 [[noreturn]] void runPacedEmpty(const PacedOptions& options, const Deliver& deliver);

@@ -105,6 +105,24 @@ void printReport(const RunInfo& info, const Figures& f) {
                 number(figureOr(f, p + " late frames"), 0).c_str(),
                 number(figureOr(f, p + " median interval ms"), 2).c_str());
   }
+  std::printf("Paced loop, nothing or little changing       %12s %12s %8s %8s %10s\n", "process CPU", "main thread",
+              "fps", "late", "interval");
+  const std::pair<const char*, const char*> still[] = {
+      {"paced nothing", "a window whose frames paint nothing"},
+      {"paced empty", "empty frame (clear + swap)"},
+      {"paced still hidden", "typical flower standing still"},
+      {"paced still shown", "  the same, the panel shown"},
+      {"paced scroll copied", "panel dragged over it, flower copied"},
+      {"paced scroll painted", "panel dragged over it, flower painted"},
+  };
+  for (const auto& [k, label] : still) {
+    const std::string p = k;
+    std::printf("  %-40s %11s%% %11s%% %8s %8s %8sms\n", label,
+                number(figureOr(f, p + " process cpu %"), 1).c_str(),
+                number(figureOr(f, p + " main thread cpu %"), 1).c_str(), number(figureOr(f, p + " fps"), 1).c_str(),
+                number(figureOr(f, p + " late frames"), 0).c_str(),
+                number(figureOr(f, p + " median interval ms"), 2).c_str());
+  }
   std::printf("  (CPU in %% of one processor over the measured seconds, all threads of the process; late: frames\n"
               "   more than half a period behind their slot)\n");
   rule();
@@ -124,6 +142,10 @@ void printReport(const RunInfo& info, const Figures& f) {
   target("typical, paced: frames per second", figureOr(f, "paced flower fps"), 59, false, "");
   target("typical, paced: process CPU / empty frame's",
          figureOr(f, "paced flower process cpu %") / figureOr(f, "paced empty process cpu %"), 1.5, true, "x");
+  target("still flower, panel hidden: process CPU / painting nothing",
+         figureOr(f, "paced still hidden process cpu %") / figureOr(f, "paced nothing process cpu %"), 5, true, "x");
+  target("still flower, panel shown: process CPU / painting nothing",
+         figureOr(f, "paced still shown process cpu %") / figureOr(f, "paced nothing process cpu %"), 5, true, "x");
   std::printf("  (for comparison, the floor's paced CPU / empty frame's: %sx)\n",
               number(figureOr(f, "paced floor process cpu %") / figureOr(f, "paced empty process cpu %")).c_str());
   rule();
