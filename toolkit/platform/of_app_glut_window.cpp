@@ -36,15 +36,27 @@ void onReshape(int w, int h) { ofNotifyWindowResized(w, h); }
 void onEntry(int state) {
   if (tk::context().app) tk::context().app->windowEntry(state);
 }
-void onIdle() {
-  tk::frameIdle();
-  glutPostRedisplay();
-}
-void onDisplay() {
+tk::GlRenderer* screen = nullptr;
+bool visible = true;  // as GLUT judges it: mapped and not fully covered
+
+void displayFrame() {
   tk::frameDisplay();
-  glutSwapBuffers();
+  if (screen && screen->framePainted()) glutSwapBuffers();  // an unchanged frame is on the screen already
   tk::frameDisplayed();
 }
+// The loop's frames are displayed from here rather than through GLUT's redisplay, so that
+// GLUT's display callback comes only from the window system.
+void onIdle() {
+  tk::frameIdle();
+  if (visible) displayFrame();
+}
+// An expose or a resize: the window's picture is lost or has a new size, so paint it whatever
+// the frame holds.
+void onDisplay() {
+  if (screen) screen->repaintNextFrame();
+  displayFrame();
+}
+void onWindowStatus(int state) { visible = state != GLUT_HIDDEN && state != GLUT_FULLY_COVERED; }
 
 void drawBitmapText(const std::string& text) {
   glutBitmapString(GLUT_BITMAP_8_BY_13, reinterpret_cast<const unsigned char*>(text.c_str()));
@@ -89,6 +101,7 @@ void ofAppGlutWindow::setupOpenGL(int width, int height, int mode) {
   if (err != GLEW_OK) ofLog(OF_LOG_ERROR, "Error: %s\n", reinterpret_cast<const char*>(glewGetErrorString(err)));
 
   renderer_ = std::make_unique<tk::GlRenderer>(&drawBitmapText);
+  screen = renderer_.get();
   tk::Context& c = tk::context();
   c.renderer = c.screenRenderer = renderer_.get();
   c.style = tk::Style{};
@@ -106,6 +119,7 @@ void ofAppGlutWindow::initializeWindow() {
   glutSpecialUpFunc(onSpecialUp);
   glutReshapeFunc(onReshape);
   glutEntryFunc(onEntry);
+  glutWindowStatusFunc(onWindowStatus);
 }
 
 void ofAppGlutWindow::runAppViaInfiniteLoop(ofBaseApp*) { glutMainLoop(); }

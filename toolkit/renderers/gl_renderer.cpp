@@ -2,8 +2,11 @@
 
 #include <GL/glew.h>
 
+#include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <iterator>
 
 namespace tk {
 
@@ -31,6 +34,69 @@ void fanTriangles(const std::vector<Vec2>& polygon, std::vector<Vec2>& out) {
 }
 }  // namespace
 
+
+// Plays a recorded frame into the renderer's painting methods.
+class GlRenderer::Player : public FramePlayer {
+public:
+  explicit Player(GlRenderer& r) : r_(r) {}
+  void frame(int width, int height) override { r_.setUpFrame(width, height); }
+  void clear(const ofColor& background) override { r_.paintClear(background); }
+  void fill(const std::vector<Vec2>& outline, bool same, const Affine2D& m, const Paint& p) override {
+    r_.paintFill(outline, same, m, p);
+  }
+  void outline(const std::vector<Vec2>& points, bool closed, const Affine2D& m, const Paint& p) override {
+    r_.drawOutline(points, closed, m, p);
+  }
+  void rect(float x, float y, float w, float h, const Affine2D& m, const Paint& p) override {
+    r_.polygon_.assign({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+    convex(m, p);
+  }
+  void circle(float x, float y, float radius, int resolution, const Affine2D& m, const Paint& p) override {
+    circlePoints(x, y, radius, resolution, r_.polygon_);
+    convex(m, p);
+  }
+  void line(float x1, float y1, float x2, float y2, const Affine2D& m, const Paint& p) override {
+    r_.drawOutline({{x1, y1}, {x2, y2}}, false, m, p);
+  }
+  void bitmapText(const std::string& text, float x, float y, const Affine2D& m, const ofColor& c) override {
+    r_.flush();
+    setColor(c);  // the raster colour is taken when the position is set
+    const Vec2 p = m.apply(x, y);
+    glRasterPos2f(p.x, p.y);
+    r_.bitmapText_(text);
+  }
+  void texture(const TextureSource& t, const std::vector<TexturedQuad>& quads, const Affine2D& m,
+               const ofColor& tint) override {
+    r_.flush();
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, r_.textures_.at({t.id, t.version}).name);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    setColor(tint);
+    glBegin(GL_QUADS);
+    for (const TexturedQuad& q : quads) {
+      const Vec2 a = m.apply(q.x0, q.y0), b = m.apply(q.x1, q.y0), c = m.apply(q.x1, q.y1), d = m.apply(q.x0, q.y1);
+      glTexCoord2f(q.u0, q.v0), glVertex2f(a.x, a.y);
+      glTexCoord2f(q.u1, q.v0), glVertex2f(b.x, b.y);
+      glTexCoord2f(q.u1, q.v1), glVertex2f(c.x, c.y);
+      glTexCoord2f(q.u0, q.v1), glVertex2f(d.x, d.y);
+    }
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_TEXTURE_2D);
+  }
+
+private:
+  void convex(const Affine2D& m, const Paint& p) {
+    if (!p.fill) {
+      r_.drawOutline(r_.polygon_, true, m, p);
+      return;
+    }
+    fanTriangles(r_.polygon_, r_.scratch_);
+    r_.addTriangles(r_.scratch_, m, p.color);
+  }
+  GlRenderer& r_;
+};
+
 GlRenderer::GlRenderer(BitmapTextFunction bitmapText) : bitmapText_(std::move(bitmapText)) {
   glGenBuffers(1, &vertexBuffer_);
   glEnable(GL_BLEND);
@@ -43,9 +109,49 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::beginFrame(int width, int height) {
-  frameVertices_.clear();
+  if (depth_++ > 0) return;
+  ++frames_;
   width_ = width;
   height_ = height;
+  recording_.begin(width, height);
+}
+
+void GlRenderer::endFrame() {
+  assert(depth_ > 0 && "endFrame without beginFrame: the frame loop opens every frame it ends");
+  if (depth_ == 0 || --depth_ > 0) return;
+  const bool unchanged = recording_.drawsNothing() || (recording_.startsWithClear() && recording_ == onScreen_);
+  painted_ = repaint_ || !unchanged;
+  if (painted_) {
+    paintFrame();
+    repaint_ = false;
+    std::swap(recording_, onScreen_);
+  }
+  releaseStaleTextures();
+}
+
+void GlRenderer::paintFrame() {
+  frameVertices_.clear();
+  lastTriangles_ = nullptr;
+  Player player(*this);
+  const std::size_t opening = submitFills_ ? recording_.openingWords() : 0;
+  std::size_t from = 0;
+  if (opening && picture_.copy(recording_.words(), opening, width_, height_)) {
+    setUpFrame(width_, height_);
+    from = opening;
+  } else if (opening && picture_.enabled() && onScreen_.openingWords() == opening &&
+             std::memcmp(onScreen_.words(), recording_.words(), opening * sizeof(std::uint32_t)) == 0) {
+    // The frame on the screen opened with the same paint and only what follows it changed:
+    // keep that paint's picture for the frames after.
+    recording_.play(player, 0, opening);
+    flush();
+    picture_.store(recording_.words(), opening, width_, height_);
+    from = opening;
+  }
+  recording_.play(player, from);
+  flush();
+}
+
+void GlRenderer::setUpFrame(int width, int height) {
   glViewport(0, 0, width, height);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -54,12 +160,14 @@ void GlRenderer::beginFrame(int width, int height) {
   glLoadIdentity();
 }
 
-void GlRenderer::endFrame() { flush(); }
-
 void GlRenderer::clear(const ofColor& c) {
+  if (depth_) recording_.clear(c);
+}
+
+void GlRenderer::paintClear(const ofColor& c) {
   flush();
-  clearPending_ = true;
-  clearColor_ = c;
+  glClearColor(c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f);
+  glClear(GL_COLOR_BUFFER_BIT);  // depth and stencil are never used
 }
 
 void GlRenderer::addTriangles(const std::vector<Vec2>& local, const Affine2D& m, const ofColor& color) {
@@ -76,24 +184,6 @@ void GlRenderer::addTriangles(const std::vector<Vec2>& local, const Affine2D& m,
 }
 
 void GlRenderer::flush() {
-  if (!clearPending_) {
-    drawBatch();
-    return;
-  }
-  clearPending_ = false;
-  const ofColor& c = clearColor_;
-  glClearColor(c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (submitFills_ && !batch_.empty() && picture_.reuse(width_, height_, clearColor_, batch_)) {
-    batch_.clear();
-    return;
-  }
-  const bool painted = submitFills_ && !batch_.empty();
-  drawBatch();
-  if (painted) picture_.painted();
-}
-
-void GlRenderer::drawBatch() {
   if (batch_.empty()) return;
   if (!submitFills_) {
     batch_.clear();
@@ -124,60 +214,53 @@ void GlRenderer::drawOutline(const std::vector<Vec2>& local, bool closed, const 
   glEnd();
 }
 
-void GlRenderer::drawPath(const Path& path, const Affine2D& transform, const Paint& paint) {
-  if (!paint.fill) {
-    drawOutline(path.outline, path.closed, transform, paint);
+void GlRenderer::paintFill(const std::vector<Vec2>& outline, bool same, const Affine2D& m, const Paint& p) {
+  if (!cacheEnabled_) {
+    scratch_.clear();
+    tessellator_.fill(outline, p.winding, scratch_);
+    addTriangles(scratch_, m, p.color);
     return;
   }
-  if (cacheEnabled_) {
-    addTriangles(cache_.triangles(path.outline, paint.winding), transform, paint.color);
-  } else {
-    scratch_.clear();
-    tessellator_.fill(path.outline, paint.winding, scratch_);
-    addTriangles(scratch_, transform, paint.color);
+  // Petal copies share their outline: look it up once per run of copies.
+  if (!same || !lastTriangles_ || p.winding != lastWinding_) {
+    lastTriangles_ = &cache_.triangles(outline, p.winding);
+    lastWinding_ = p.winding;
   }
+  addTriangles(*lastTriangles_, m, p.color);
+}
+
+void GlRenderer::drawPath(const Path& path, const Affine2D& transform, const Paint& paint) {
+  if (!depth_) return;
+  if (paint.fill)
+    recording_.fill(path.outline, transform, paint);
+  else
+    recording_.outline(path.outline, path.closed, transform, paint);
 }
 
 void GlRenderer::drawRect(float x, float y, float w, float h, const Affine2D& transform, const Paint& paint) {
-  polygon_.assign({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
-  if (!paint.fill) {
-    drawOutline(polygon_, true, transform, paint);
-    return;
-  }
-  fanTriangles(polygon_, scratch_);
-  addTriangles(scratch_, transform, paint.color);
+  if (depth_) recording_.rect(x, y, w, h, transform, paint);
 }
 
 void GlRenderer::drawCircle(float x, float y, float radius, int resolution, const Affine2D& transform,
                             const Paint& paint) {
-  circlePoints(x, y, radius, resolution, polygon_);
-  if (!paint.fill) {
-    drawOutline(polygon_, true, transform, paint);
-    return;
-  }
-  fanTriangles(polygon_, scratch_);
-  addTriangles(scratch_, transform, paint.color);
+  if (depth_) recording_.circle(x, y, radius, resolution, transform, paint);
 }
 
 void GlRenderer::drawLine(float x1, float y1, float x2, float y2, const Affine2D& transform, const Paint& paint) {
-  drawOutline({{x1, y1}, {x2, y2}}, false, transform, paint);
+  if (depth_) recording_.line(x1, y1, x2, y2, transform, paint);
 }
 
 void GlRenderer::drawBitmapString(const std::string& text, float x, float y, const Affine2D& transform,
                                   const ofColor& color) {
-  if (!bitmapText_) return;
-  flush();
-  setColor(color);  // the raster colour is taken when the position is set
-  const Vec2 p = transform.apply(x, y);
-  glRasterPos2f(p.x, p.y);
-  bitmapText_(text);
+  if (depth_ && bitmapText_) recording_.bitmapText(text, x, y, transform, color);
 }
 
-unsigned GlRenderer::textureFor(const TextureSource& source) {
-  Texture& t = textures_[source.id];
-  if (t.name && t.version == source.version) return t.name;
-  if (!t.name) glGenTextures(1, &t.name);
-  t.version = source.version;
+void GlRenderer::uploadTexture(const TextureSource& source) {
+  Texture& t = textures_[{source.id, source.version}];
+  t.lastFrame = frames_;
+  if (t.name) return;
+  // Uploaded when drawn, while the pixels are surely there; the frame paints at its end.
+  glGenTextures(1, &t.name);
   glBindTexture(GL_TEXTURE_2D, t.name);
   const GLenum format = source.channels == 1 ? GL_ALPHA : (source.channels == 3 ? GL_RGB : GL_RGBA);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -188,28 +271,27 @@ unsigned GlRenderer::textureFor(const TextureSource& source) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return t.name;
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+// Keeps the newest version of every id, and older ones only while the frame just ended drew them.
+void GlRenderer::releaseStaleTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    const auto next = std::next(it);
+    const bool newerExists = next != textures_.end() && next->first.first == it->first.first;
+    if (newerExists && it->second.lastFrame != frames_) {
+      glDeleteTextures(1, &it->second.name);
+      textures_.erase(it);
+    }
+    it = next;
+  }
 }
 
 void GlRenderer::drawTexturedQuads(const TextureSource& texture, const std::vector<TexturedQuad>& quads,
                                    const Affine2D& m, const ofColor& tint, const std::string&) {
-  if (!texture.pixels || texture.width <= 0 || texture.height <= 0 || quads.empty()) return;
-  flush();
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, textureFor(texture));
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  setColor(tint);
-  glBegin(GL_QUADS);
-  for (const TexturedQuad& q : quads) {
-    const Vec2 a = m.apply(q.x0, q.y0), b = m.apply(q.x1, q.y0), c = m.apply(q.x1, q.y1), d = m.apply(q.x0, q.y1);
-    glTexCoord2f(q.u0, q.v0), glVertex2f(a.x, a.y);
-    glTexCoord2f(q.u1, q.v0), glVertex2f(b.x, b.y);
-    glTexCoord2f(q.u1, q.v1), glVertex2f(c.x, c.y);
-    glTexCoord2f(q.u0, q.v1), glVertex2f(d.x, d.y);
-  }
-  glEnd();
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glDisable(GL_TEXTURE_2D);
+  if (!depth_ || !texture.pixels || texture.width <= 0 || texture.height <= 0 || quads.empty()) return;
+  uploadTexture(texture);
+  recording_.texture(texture, quads, m, tint);
 }
 
 }  // namespace tk

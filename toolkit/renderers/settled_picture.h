@@ -1,51 +1,44 @@
-// Keeps the picture of a frame's opening paint (the cleared background and the first batch of
-// filled triangles) while frames repeat it, so a still flower is copied rather than painted
-// anew: on a software rasteriser painting costs several times a copy. Needs GL framebuffer
-// objects (GL 3.0); without them it never reuses. Knows nothing of what the triangles show.
+// Keeps the window's picture after a frame's opening paint (its clear and the fills straight
+// after it, such as a still flower) while painted frames keep repeating that paint and change
+// only what comes after it (the panel moving over the flower): the picture is copied in place
+// of painting it anew, which on a software rasteriser costs a fraction. Keyed by the opening
+// paint's record words, so a copy is made only of exactly that paint. Needs GL framebuffer
+// objects (GL 3.0); without them it never stores. Knows nothing of what the fills show.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
-
-#include "../core/of_color.h"
-#include "color_vertex.h"
 
 namespace tk {
 
 class SettledPicture {
 public:
-  using Vertex = ColorVertex;
-
   SettledPicture();
   ~SettledPicture();
   SettledPicture(const SettledPicture&) = delete;
   SettledPicture& operator=(const SettledPicture&) = delete;
 
-  // Before the opening paint of a frame, with the background already cleared: true when the
-  // stored picture of the same paint was copied over it, so nothing is left to paint. Only the
-  // region the triangles cover is kept and copied; the clear paints the rest.
-  bool reuse(int width, int height, const ofColor& background, const std::vector<Vertex>& batch);
-  // After the opening paint: stores the picture once the same paint came twice in a row.
-  void painted();
+  // True when the picture stored for exactly this opening paint was copied over the whole
+  // back buffer; then nothing of the opening paint is left to paint.
+  bool copy(const std::uint32_t* opening, std::size_t words, int width, int height);
+  // Stores the back buffer, just after the opening paint, as the picture of that paint.
+  void store(const std::uint32_t* opening, std::size_t words, int width, int height);
   void setEnabled(bool enabled);
+  bool enabled() const { return enabled_ && supported_; }
   unsigned long long reuses() const { return reuses_; }  // copies made so far
 
 private:
-  bool sameKey(int width, int height, const ofColor& background, const std::vector<Vertex>& batch) const;
   void release();
-  void findRegion();
+  bool allocate(int width, int height);
   void blit(bool toStore);
 
   bool supported_;
   bool enabled_ = true;
-  int width_ = 0, height_ = 0;
-  ofColor background_;
-  std::vector<Vertex> batch_;
-  int repeats_ = 0;
+  std::vector<std::uint32_t> key_;  // empty: nothing stored
   unsigned long long reuses_ = 0;
-  bool stored_ = false;
-  unsigned framebuffer_ = 0, colorBuffer_ = 0;
-  int storedWidth_ = 0, storedHeight_ = 0;
-  int x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;  // the painted region, GL window rows (bottom up)
+  unsigned framebuffer_ = 0, texture_ = 0;
+  int width_ = 0, height_ = 0;
 };
 
 }  // namespace tk
