@@ -1,11 +1,15 @@
-// Pixels of the window renderer: fill rules, the open flower's orientation, translucency, and
-// the tessellation cache drawing exactly what tessellating every shape draws.
+// Pixels of the window renderer: fill rules, the open flower's orientation, translucency, the
+// tessellation cache drawing exactly what tessellating every shape draws, and the copy of a
+// still flower's picture matching the painted one.
 #include <gtest/gtest.h>
+
+#include <GL/glew.h>
 
 #include <cmath>
 #include <memory>
 
 #include "core/of_app_runner.h"
+#include "core/of_base_app.h"
 #include "core/of_context.h"
 #include "gl_renderer_switches.h"
 #include "gl_window.h"
@@ -89,11 +93,20 @@ TEST(FlowerOnScreen, CachedFillsMatchFreshTessellation) {
   for (auto shape : {std::array<int, 3>{4, 7, 2}, std::array<int, 3>{10, 20, 10}}) {
     auto app = flower(shape[0], shape[1], shape[2]);
     tk::GlRenderer& gl = testing_support::glWindowRenderer();
+    // Every frame painted from scratch: neither left unpainted as a repeat nor copied.
+    gl.setPictureReuseEnabled(false);
+    auto paintedFrame = [&] {
+      gl.repaintNextFrame();
+      return renderApp(*app);
+    };
     testing_support::GlRendererSwitches::useTessellationCache(gl, false);
-    const Pixels fresh = renderApp(*app);
+    const Pixels fresh = paintedFrame();
     testing_support::GlRendererSwitches::useTessellationCache(gl, true);
-    renderApp(*app);  // fills the cache
-    const Pixels cached = renderApp(*app);
+    paintedFrame();  // fills the cache
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);  // nothing of the frame before may stay
+    const Pixels cached = paintedFrame();
+    gl.setPictureReuseEnabled(true);
     EXPECT_TRUE(fresh.rgba == cached.rgba) << shape[0] << " layers";
     int coloured = 0;
     for (int y = 0; y < fresh.height; y += 8)
@@ -106,31 +119,89 @@ TEST(FlowerOnScreen, CachedFillsMatchFreshTessellation) {
 
 namespace {
 
-TEST(FlowerOnScreen, StillFramesAreCopiedExactlyAndChangesShowAtOnce) {
-  auto app = flower(4, 7, 2);
-  tk::GlRenderer& gl = testing_support::glWindowRenderer();
-  gl.setPictureReuseEnabled(false);
-  const Pixels painted = renderApp(*app);
-  app->petalColor = ofColor(10, 200, 10, 255);
-  const Pixels paintedGreen = renderApp(*app);
-  app->petalColor = ofColor::fromHsb(200, 220, 230, 255);
-
-  gl.setPictureReuseEnabled(true);
-  const auto copiesBefore = gl.reusedPictures();
-  for (int frame = 0; frame < 4; ++frame) {  // the third frame on is a copy
-    const Pixels px = renderApp(*app);
-    EXPECT_TRUE(px.rgba == painted.rgba) << "frame " << frame;
+// The flower with a translucent panel over it that the test moves.
+class FlowerUnderPanel : public ofBaseApp {
+public:
+  explicit FlowerUnderPanel(testApp& flower) : flower_(flower) {}
+  float panelY = 100;
+  bool captureEnds = false;  // clear mid-frame after the flower, as the end of a PDF capture does
+  void draw() override {
+    flower_.draw();
+    if (captureEnds) tk::context().renderer->clear(ofGetBackground());
+    ofSetColor(0, 0, 0, 127);
+    ofRect(700, panelY, 200, 300);
   }
-  EXPECT_EQ(gl.reusedPictures() - copiesBefore, 2u);
-  app->petalColor = ofColor(10, 200, 10, 255);
-  EXPECT_TRUE(renderApp(*app).rgba == paintedGreen.rgba) << "a change is painted in its first frame";
-  renderApp(*app);
-  renderApp(*app);  // settled again
-  tk::setApp(app.get());
-  ofBackground(0, 0, 0, 255);
-  const Pixels dark = testing_support::renderFrame();
-  tk::setApp(nullptr);
-  EXPECT_EQ(dark.at(5, 5), ofColor(0, 0, 0, 255)) << "a new background is no repeat";
+
+private:
+  testApp& flower_;
+};
+
+class StillFlower : public ::testing::Test {
+protected:
+  StillFlower() : gl(testing_support::glWindowRenderer()), flowerApp(flower(4, 7, 2)), app(*flowerApp) {}
+  ~StillFlower() override { tk::setApp(nullptr); }
+
+  Pixels frame() {
+    tk::setApp(&app);
+    ofBackground(background);
+    return testing_support::renderFrame();
+  }
+  // The same frame painted from scratch, without the copy of a stored picture.
+  Pixels painted() {
+    gl.setPictureReuseEnabled(false);
+    gl.repaintNextFrame();
+    Pixels px = frame();
+    gl.setPictureReuseEnabled(true);
+    return px;
+  }
+  // Moves the panel and checks the frame against the same frame painted from scratch.
+  void movePanelAndCompare(const char* what) {
+    app.panelY += 7;
+    const Pixels px = frame();
+    EXPECT_TRUE(gl.framePainted()) << what;
+    EXPECT_TRUE(px.rgba == painted().rgba) << what;
+  }
+
+  tk::GlRenderer& gl;
+  std::unique_ptr<testApp> flowerApp;
+  FlowerUnderPanel app;
+  ofColor background = kWhite;
+};
+
+TEST_F(StillFlower, UnderAMovingPanelItIsCopiedAndEqualsItsPaintedPicture) {
+  frame();
+  const auto copiesBefore = gl.reusedPictures();
+  for (int i = 0; i < 4; ++i) movePanelAndCompare("panel moved");
+  EXPECT_GE(gl.reusedPictures() - copiesBefore, 3u) << "the first move stores, the next ones copy";
+  app.panelY += 7;
+  const Pixels copied = frame();
+  EXPECT_EQ(copied.at(512 - 150, 384), flowerApp->petalColor) << "inside the copied picture";
+  EXPECT_EQ(copied.at(5, 5), kWhite);
+}
+
+TEST_F(StillFlower, AChangeOfTheFlowerIsPaintedNotCopied) {
+  for (int i = 0; i < 3; ++i) movePanelAndCompare("settling");
+  const auto copiesBefore = gl.reusedPictures();
+  flowerApp->petalColor = ofColor(10, 200, 10, 255);
+  movePanelAndCompare("new petal colour");
+  EXPECT_EQ(gl.reusedPictures(), copiesBefore);
+  background = ofColor(0, 0, 0, 255);
+  movePanelAndCompare("new background");
+  EXPECT_EQ(gl.reusedPictures(), copiesBefore);
+}
+
+// The frame of an export ends its capture by clearing the window: it shows only what comes
+// after, and the frame after it shows the flower again as painting gives it.
+TEST_F(StillFlower, AClearInTheMiddleOfAFrameHidesTheFlowerForThatFrameOnly) {
+  for (int i = 0; i < 3; ++i) movePanelAndCompare("settling");
+  app.captureEnds = true;
+  const Pixels exported = frame();
+  EXPECT_EQ(exported.at(512 - 150, 384), kWhite);
+  app.captureEnds = false;
+  const Pixels next = frame();
+  EXPECT_TRUE(gl.framePainted());
+  EXPECT_EQ(next.at(512 - 150, 384), flowerApp->petalColor);
+  EXPECT_TRUE(next.rgba == painted().rgba);
 }
 
 }  // namespace

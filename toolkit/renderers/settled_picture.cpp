@@ -18,10 +18,7 @@ void SettledPicture::release() {
   key_.clear();
 }
 
-void SettledPicture::setEnabled(bool enabled) {
-  enabled_ = enabled;
-  if (!enabled) key_.clear();
-}
+void SettledPicture::setEnabled(bool enabled) { enabled_ = enabled; }
 
 bool SettledPicture::copy(const std::uint32_t* opening, std::size_t words, int width, int height) {
   if (!enabled() || key_.size() != words || width != width_ || height != height_ ||
