@@ -6,6 +6,8 @@
 #include <GL/glew.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <memory>
 
 #include "core/of_app_runner.h"
@@ -139,7 +141,10 @@ private:
 class StillFlower : public ::testing::Test {
 protected:
   StillFlower() : gl(testing_support::glWindowRenderer()), flowerApp(flower(4, 7, 2)), app(*flowerApp) {}
-  ~StillFlower() override { tk::setApp(nullptr); }
+  ~StillFlower() override {
+    tk::setApp(nullptr);
+    tk::context().width = 1024, tk::context().height = 768;
+  }
 
   Pixels frame() {
     tk::setApp(&app);
@@ -179,16 +184,33 @@ TEST_F(StillFlower, UnderAMovingPanelItIsCopiedAndEqualsItsPaintedPicture) {
   EXPECT_EQ(copied.at(5, 5), kWhite);
 }
 
-TEST_F(StillFlower, AChangeOfTheFlowerIsPaintedNotCopied) {
+struct FlowerChange {
+  const char* name;
+  std::function<void(testApp&, ofColor& background)> apply;
+};
+
+class StillFlowerChange : public StillFlower, public ::testing::WithParamInterface<FlowerChange> {};
+
+// While its picture is being copied, one change to what the flower's opening paint holds.
+TEST_P(StillFlowerChange, IsPaintedNotCopied) {
   for (int i = 0; i < 3; ++i) movePanelAndCompare("settling");
   const auto copiesBefore = gl.reusedPictures();
-  flowerApp->petalColor = ofColor(10, 200, 10, 255);
-  movePanelAndCompare("new petal colour");
-  EXPECT_EQ(gl.reusedPictures(), copiesBefore);
-  background = ofColor(0, 0, 0, 255);
-  movePanelAndCompare("new background");
-  EXPECT_EQ(gl.reusedPictures(), copiesBefore);
+  movePanelAndCompare("still copied");
+  ASSERT_EQ(gl.reusedPictures(), copiesBefore + 1);
+  GetParam().apply(*flowerApp, background);
+  movePanelAndCompare(GetParam().name);
+  EXPECT_EQ(gl.reusedPictures(), copiesBefore + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    OpeningPaint, StillFlowerChange,
+    ::testing::Values(
+        FlowerChange{"PetalColour", [](testApp& f, ofColor&) { f.petalColor.r += 1; }},
+        FlowerChange{"Background", [](testApp&, ofColor& b) { b = ofColor(255, 255, 254, 255); }},
+        FlowerChange{"FlowerSize", [](testApp& f, ofColor&) { f.flowerSize += 0.5f; }},
+        // The centre stays where it is (integer halves), only the target's size differs.
+        FlowerChange{"WindowSize", [](testApp&, ofColor&) { tk::context().width = 1025, tk::context().height = 769; }}),
+    [](const ::testing::TestParamInfo<FlowerChange>& info) { return std::string(info.param.name); });
 
 // The frame of an export ends its capture by clearing the window: it shows only what comes
 // after, and the frame after it shows the flower again as painting gives it.
