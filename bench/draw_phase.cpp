@@ -63,7 +63,9 @@ double coveredPixels(const std::vector<tk::GlRenderer::Vertex>& v) {
 }
 
 // The toolkit's frame with the renderer switched as a way needs it.
+// Painted even where it repeats the frame before, as every frame of these ways does.
 void toolkitFrame(tk::GlRenderer& gl, bool cache, bool submitFills) {
+  gl.repaintNextFrame();
   GlRendererSwitches::useTessellationCache(gl, cache);
   GlRendererSwitches::submitFills(gl, submitFills);
   tk::frameDisplay();
@@ -123,15 +125,18 @@ void measureFlower(const DrawPhaseOptions& o, testApp& app, tk::GlRenderer& gl, 
   for (const Way& w : ways) record(f, k + " " + w.name, t.frames.at(w.name));
   f[k + " warmup rounds"] = static_cast<double>(t.warmup.at("plain").cpu.size());
 
-  // Ours as the program runs it while the flower stands still: the renderer copies the
-  // picture it painted before. It needs frames in a row, so it is timed on its own.
+  // Ours as the program runs it while the flower stands still: a frame equal to the one on
+  // the screen is not painted. It needs frames in a row, so it is timed on its own.
   gl.setPictureReuseEnabled(true);
-  const auto copiesBefore = gl.reusedPictures();
-  const Timing still = timeInterleaved(o.timer, {{"still", [&] { toolkitFrame(gl, true, true); }}});
+  int stillPainted = 0;
+  const Timing still = timeInterleaved(o.timer, {{"still", [&] {
+                                                   tk::frameDisplay();
+                                                   stillPainted += gl.framePainted() ? 1 : 0;
+                                                 }}});
   const auto stillPixels = readPixels(o.width, o.height);
   const auto& stillFrames = still.frames.at("still");
-  f[k + " still copied share"] = static_cast<double>(gl.reusedPictures() - copiesBefore) /
-                                 static_cast<double>(stillFrames.cpu.size() + still.warmup.at("still").cpu.size());
+  f[k + " still painted share"] =
+      stillPainted / static_cast<double>(stillFrames.cpu.size() + still.warmup.at("still").cpu.size());
   gl.setPictureReuseEnabled(false);
   record(f, k + " still", stillFrames);
   f[k + " still vs cached differing pixels"] = differingPixels(cachedPixels, stillPixels);
@@ -157,7 +162,8 @@ void runDrawPhase(const DrawPhaseOptions& o, const Deliver& deliver) {
     std::fprintf(stderr, "bench: the window has no GL renderer\n");
     return;
   }
-  // Frames here repeat on purpose: measure the painting itself, not the copy of a still picture.
+  // Frames here repeat on purpose: measure the painting itself, not the copy of a still picture
+  // (and each frame is painted, see toolkitFrame).
   gl->setPictureReuseEnabled(false);
   std::printf("GL renderer: %s (%s)\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -172,10 +178,14 @@ void runDrawPhase(const DrawPhaseOptions& o, const Deliver& deliver) {
   // As in the program: some frames of a typical flower, then the panel pushed to the maxima.
   FrameSeries cold;
   typicalFlower(*app);
-  for (int i = 0; i < o.coldFrames; ++i) timeFrame([] { tk::frameDisplay(); }, cold);
+  const auto paint = [gl] {
+    gl->repaintNextFrame();
+    tk::frameDisplay();
+  };
+  for (int i = 0; i < o.coldFrames; ++i) timeFrame(paint, cold);
   cold = {};
   maximaFlower(*app);
-  for (int i = 0; i < o.coldFrames; ++i) timeFrame([] { tk::frameDisplay(); }, cold);
+  for (int i = 0; i < o.coldFrames; ++i) timeFrame(paint, cold);
   record(f, "maxima cold", cold);
   if (o.settleAllocator) mallopt(M_TRIM_THRESHOLD, 256 << 20);
 

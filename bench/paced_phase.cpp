@@ -43,7 +43,11 @@ public:
     ofSetVerticalSync(true);
     ofBackground(255, 255, 255, 255);
   }
-  void update() override { meter->tick(); }
+  // Cleared and swapped in every frame, although each repeats the one before.
+  void update() override {
+    if (auto* gl = dynamic_cast<tk::GlRenderer*>(tk::context().screenRenderer)) gl->repaintNextFrame();
+    meter->tick();
+  }
 };
 
 std::vector<tk::GlRenderer::Vertex>* floorVertices = nullptr;

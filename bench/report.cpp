@@ -33,7 +33,7 @@ void drawRows(const Figures& f, const FlowerCase& flower) {
       {"cached", "(2) ours: tessellation cache"},
       {"cached-own", "    its own work alone (no fills sent to GL)"},
       {"cached-changing", "    ours, outline new in every frame"},
-      {"still", "    ours, still flower: its picture copied"},
+      {"still", "    ours, still flower: frames in a row"},
       {"floor", "(3) floor: one prepared vertex buffer"},
       {"overhead", "    frame without the flower (texts, buttons)"},
   };
@@ -43,8 +43,8 @@ void drawRows(const Figures& f, const FlowerCase& flower) {
                 number(figureOr(f, p + " submit ms"), 3).c_str(), number(figureOr(f, p + " frame ms"), 3).c_str(),
                 number(figureOr(f, p + " faults"), 0).c_str(), number(figureOr(f, p + " frames"), 0).c_str());
   }
-  std::printf("  still flower: %s%% of its frames copied, %s pixels differing from ours painted\n",
-              number(100 * figureOr(f, k + " still copied share"), 0).c_str(),
+  std::printf("  still flower: %s%% of its frames painted, %s pixels differing from ours painted\n",
+              number(100 * figureOr(f, k + " still painted share"), 0).c_str(),
               number(figureOr(f, k + " still vs cached differing pixels"), 0).c_str());
   std::printf("  pixels painted %s, covered by the triangles %s times over; differing from (1): ours %s,\n"
               "  floor vs ours %s (the floor has no text)\n",
@@ -131,7 +131,7 @@ void printReport(const RunInfo& info, const Figures& f) {
          10, false, "x");
   std::printf("  (the toolkit's own work alone, no fills sent: straightforward / ours %sx)\n",
               number(figureOr(f, "maxima plain-own cpu ms") / figureOr(f, "maxima cached-own cpu ms"), 1).c_str());
-  target("maxima, still flower: straightforward draw CPU / ours copying",
+  target("maxima, still flower: straightforward draw CPU / ours in a row",
          figureOr(f, "maxima plain cpu ms") / figureOr(f, "maxima still cpu ms"), 10, false, "x");
   target("maxima: whole frame / floor", figureOr(f, "maxima cached frame ms") / figureOr(f, "maxima floor frame ms"),
          1.2, true, "x");
