@@ -1,5 +1,7 @@
 #include "scroll_motion.h"
 
+#include <cmath>
+
 #include "core/of_math.h"
 
 namespace gui {
@@ -15,6 +17,11 @@ float ScrollMotion::step(float start, float length, float areaStart, float areaL
     distance = areaEnd - end;
   else
     snapping = false;
+  if (snapping && std::fabs(distance) <= kRest && std::fabs(speed_) <= kRest) {
+    speed_ = 0;
+    return start + distance;
+  }
+  if (!snapping && std::fabs(speed_) <= kRest) speed_ = 0;
   if (snapping) {
     // The spring has friction of its own: without it the content would swing most of the way
     // back out again before it settles.

@@ -12,6 +12,10 @@ public:
   static constexpr float kSpring = 0.1f;        // pull per frame, as a share of the distance left
   static constexpr float kMaxPull = 10.0f;      // pixels per frame per frame
   static constexpr float kMaxSpeed = 50.0f;     // pixels per frame
+  // Nearer the edge than this and slower, the spring puts the content on the edge and stops
+  // (a coast stops below this speed): otherwise it creeps on in ever smaller steps, down to
+  // the smallest floats, and the picture never stops changing.
+  static constexpr float kRest = 0.01f;  // pixels, and pixels per frame
 
   // A drag moved the content by delta pixels; that is its speed when the drag ends.
   void dragged(float delta) { speed_ = delta; }

@@ -164,6 +164,26 @@ TEST_F(Scrolling, ScrollAreaAndItsHalvesAreKept) {
   EXPECT_EQ(panel.getScrollAreaHalfSize(), ofVec2f(0, 384));
 }
 
+// A panel that stops moving stops changing the picture, so its frames need no painting.
+TEST_F(Scrolling, ShownPanelComesToRestExactlyOnTheTopAndStaysThere) {
+  const std::vector<float> tops = frames(200);
+  EXPECT_EQ(tops[150], 0.0f);
+  for (size_t i = 151; i < tops.size(); ++i) ASSERT_EQ(tops[i], tops[150]) << "frame " << i + 1;
+  EXPECT_EQ(panel.getScrollSpeedY(), 0.0f);
+}
+
+// On each side of the rest distance: nearer, the panel lands on the edge at once.
+TEST_F(Scrolling, RestsOnlyWithinTheRestDistanceOfTheEdge) {
+  const float rest = gui::ScrollMotion::kRest;
+  panel.getRect().y = rest;
+  frames(1);
+  EXPECT_EQ(top(), 0.0f);
+  panel.getRect().y = 2 * rest;
+  frames(1);
+  EXPECT_GT(top(), 0.0f);
+  EXPECT_LT(top(), 2 * rest);
+}
+
 TEST(ScrollableCanvas, StartsAsTheCanvasOwnRectangle) {
   testing_support::RecordingContext rc;
   testing_support::LogCapture log;
