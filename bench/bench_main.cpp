@@ -17,6 +17,7 @@
 #include "panel_phases.h"
 #include "panel_report.h"
 #include "report.h"
+#include "sequence_phase.h"
 #include "still_phase.h"
 
 namespace {
@@ -65,12 +66,19 @@ int main(int argc, char** argv) {
   setvbuf(stdout, nullptr, _IOLBF, 0);
 
   bench::Figures figures;
+  if (std::getenv("SEQ_ONLY")) {
+    merge(figures, bench::runPhase([&](const bench::Deliver& d) { bench::runFrameSequence(d); }), "sequence");
+    return 0;
+  }
   std::printf("Drawing phase: %d frames per way, the ways taking turns frame by frame...\n", o.draw.timer.rounds);
   merge(figures, bench::runPhase([&](const bench::Deliver& d) { bench::runDrawPhase(o.draw, d); }), "drawing");
 
   std::printf("The panel: drag motions over \"SIZE\", then frames while it is dragged at the maxima...\n");
   merge(figures, bench::runPhase([&](const bench::Deliver& d) { bench::runGuiEventPhase(o.panel, d); }), "drag event");
   merge(figures, bench::runPhase([&](const bench::Deliver& d) { bench::runDragPhase(o.panel, d); }), "drag frame");
+
+  std::printf("Frame sequence: the flower opening, at rest, the panel shown, dragged and let go...\n");
+  merge(figures, bench::runPhase([&](const bench::Deliver& d) { bench::runFrameSequence(d); }), "sequence");
 
   // Sums over the rounds, divided at the end.
   bench::Figures paced;

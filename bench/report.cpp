@@ -1,6 +1,7 @@
 // Plain printf columns, wide enough for a terminal of 100 characters.
 #include "report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -126,6 +127,21 @@ void printReport(const RunInfo& info, const Figures& f) {
   std::printf("  (CPU in %% of one processor over the measured seconds, all threads of the process; late: frames\n"
               "   more than half a period behind their slot)\n");
   rule();
+  std::printf("Frames one by one, in ms (update + display to glFinish)   first      max   median  painted\n");
+  const std::pair<const char*, const char*> stretches[] = {
+      {"opening", "typical flower opening, 100 frames"},
+      {"rest", "at rest after it, 60 frames"},
+      {"panel settling", "the panel shown and settling, 200 frames"},
+      {"drag", "the panel dragged over it, 60 frames"},
+      {"after drag", "let go, springing back, 200 frames"},
+  };
+  for (const auto& [k, label] : stretches) {
+    const std::string p = std::string("sequence ") + k;
+    std::printf("  %-55s %8s %8s %8s %8s\n", label, number(figureOr(f, p + " first ms"), 2).c_str(),
+                number(figureOr(f, p + " max ms"), 2).c_str(), number(figureOr(f, p + " median ms"), 2).c_str(),
+                number(figureOr(f, p + " painted"), 0).c_str());
+  }
+  rule();
   std::printf("Targets\n");
   target("maxima: straightforward draw CPU / ours", figureOr(f, "maxima plain cpu ms") / figureOr(f, "maxima cached cpu ms"),
          10, false, "x");
@@ -142,6 +158,13 @@ void printReport(const RunInfo& info, const Figures& f) {
   target("typical, paced: frames per second", figureOr(f, "paced flower fps"), 59, false, "");
   target("typical, paced: process CPU / empty frame's",
          figureOr(f, "paced flower process cpu %") / figureOr(f, "paced empty process cpu %"), 1.5, true, "x");
+  {
+    double worst = 0;
+    for (const char* k : {"rest", "panel settling", "drag", "after drag"})
+      worst = std::max(worst, figureOr(f, std::string("sequence ") + k + " max ms"));
+    target("no hitch: slowest frame of the still flower / opening median", worst / figureOr(f, "sequence opening median ms"),
+           1, true, "x");
+  }
   target("still flower, panel hidden: process CPU / painting nothing",
          figureOr(f, "paced still hidden process cpu %") / figureOr(f, "paced nothing process cpu %"), 5, true, "x");
   target("still flower, panel shown: process CPU / painting nothing",

@@ -60,6 +60,8 @@ public:
   const std::uint32_t* words() const { return words_.data(); }
   std::size_t size() const { return words_.size(); }
 
+  // Where the first clear of a frame that starts with one ends, in words.
+  static constexpr std::size_t kClearEnds = 5;
   // Plays the steps in words [from, to): from the start or from openingWords(), to there or
   // to the end (to = 0).
   void play(FramePlayer& player, std::size_t from = 0, std::size_t to = 0) const;

@@ -135,17 +135,22 @@ void GlRenderer::paintFrame() {
   Player player(*this);
   const std::size_t opening = submitFills_ ? recording_.openingWords() : 0;
   std::size_t from = 0;
-  if (opening && picture_.copy(recording_.words(), opening, width_, height_)) {
-    setUpFrame(width_, height_);
-    from = opening;
-  } else if (opening && picture_.enabled() && onScreen_.openingWords() == opening &&
-             std::memcmp(onScreen_.words(), recording_.words(), opening * sizeof(std::uint32_t)) == 0) {
-    // The frame on the screen opened with the same paint and only what follows it changed:
-    // keep that paint's picture for the frames after.
-    recording_.play(player, 0, opening);
-    flush();
-    picture_.store(recording_.words(), opening, width_, height_);
-    from = opening;
+  if (opening) {
+    // The opening paint's size and clear, then its fills copied if they were stored.
+    recording_.play(player, 0, FrameRecord::kClearEnds);
+    from = FrameRecord::kClearEnds;
+    if (picture_.copy(recording_.words(), opening, width_, height_)) {
+      from = opening;
+    } else if (picture_.enabled() && onScreen_.openingWords() == opening &&
+               std::memcmp(onScreen_.words(), recording_.words(), opening * sizeof(std::uint32_t)) == 0) {
+      // The frame on the screen opened with the same paint and only what follows it changed:
+      // keep that paint's picture for the frames after.
+      recording_.play(player, from, opening);
+      const std::vector<Vertex> fills = batch_;
+      flush();
+      picture_.store(recording_.words(), opening, width_, height_, fills);
+      from = opening;
+    }
   }
   recording_.play(player, from);
   flush();

@@ -2,11 +2,19 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace tk {
 
-SettledPicture::SettledPicture() : supported_(GLEW_VERSION_3_0 || GLEW_ARB_framebuffer_object) {}
+SettledPicture::SettledPicture() : supported_(GLEW_VERSION_3_0 || GLEW_ARB_framebuffer_object) {
+  // The first copy each way costs the driver a shader build of some 100 ms (llvmpipe); pay it
+  // at start-up, on one pixel, rather than in the frame that first stores or copies.
+  if (!supported_ || !allocate(1, 1)) return;
+  blit(true);
+  blit(false);
+}
 
 SettledPicture::~SettledPicture() { release(); }
 
@@ -32,8 +40,6 @@ bool SettledPicture::copy(const std::uint32_t* opening, std::size_t words, int w
 bool SettledPicture::allocate(int width, int height) {
   if (framebuffer_ && width == width_ && height == height_) return true;
   release();
-  // The window's own channel order (BGRA), so that the driver can copy rows between the
-  // window and the store instead of drawing a textured quad (llvmpipe copies then).
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
@@ -51,18 +57,35 @@ bool SettledPicture::allocate(int width, int height) {
     return false;
   }
   width_ = width, height_ = height;
+  x0_ = y0_ = 0, x1_ = width, y1_ = height;
   return true;
+}
+
+void SettledPicture::findRegion(const std::vector<ColorVertex>& fills) {
+  float minX = fills.front().x, maxX = minX, minY = fills.front().y, maxY = minY;
+  for (const ColorVertex& v : fills) {
+    minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+    minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+  }
+  // A pixel of margin: coverage is decided at pixel centres, the copy works in whole pixels.
+  auto clampTo = [](float v, int hi) { return std::max(0, std::min(hi, static_cast<int>(v))); };
+  x0_ = clampTo(std::floor(minX) - 1, width_);
+  x1_ = clampTo(std::ceil(maxX) + 1, width_);
+  y0_ = clampTo(height_ - std::ceil(maxY) - 1, height_);
+  y1_ = clampTo(height_ - std::floor(minY) + 1, height_);
 }
 
 void SettledPicture::blit(bool toStore) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, toStore ? 0 : framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, toStore ? framebuffer_ : 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(x0_, y0_, x1_, y1_, x0_, y0_, x1_, y1_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SettledPicture::store(const std::uint32_t* opening, std::size_t words, int width, int height) {
-  if (!enabled() || width <= 0 || height <= 0 || !allocate(width, height)) return;
+void SettledPicture::store(const std::uint32_t* opening, std::size_t words, int width, int height,
+                           const std::vector<ColorVertex>& fills) {
+  if (!enabled() || width <= 0 || height <= 0 || fills.empty() || !allocate(width, height)) return;
+  findRegion(fills);
   blit(true);
   key_.assign(opening, opening + words);
 }

@@ -1,14 +1,17 @@
 // Keeps the window's picture after a frame's opening paint (its clear and the fills straight
 // after it, such as a still flower) while painted frames keep repeating that paint and change
-// only what comes after it (the panel moving over the flower): the picture is copied in place
-// of painting it anew, which on a software rasteriser costs a fraction. Keyed by the opening
-// paint's record words, so a copy is made only of exactly that paint. Needs GL framebuffer
-// objects (GL 3.0); without them it never stores. Knows nothing of what the fills show.
+// only what comes after it (the panel moving over the flower): the region the fills cover is
+// copied in place of painting them anew, which on a software rasteriser costs a fraction
+// (at the panel's maxima a hundredth). Keyed by the opening paint's record words, so a copy is
+// made only of exactly that paint. Needs GL framebuffer objects (GL 3.0); without them it
+// never stores. Knows nothing of what the fills show.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "color_vertex.h"
 
 namespace tk {
 
@@ -19,11 +22,14 @@ public:
   SettledPicture(const SettledPicture&) = delete;
   SettledPicture& operator=(const SettledPicture&) = delete;
 
-  // True when the picture stored for exactly this opening paint was copied over the whole
-  // back buffer; then nothing of the opening paint is left to paint.
+  // With the back buffer cleared to the opening paint's background: true when the picture
+  // stored for exactly this opening paint was copied over it; then nothing of the opening
+  // paint is left to paint.
   bool copy(const std::uint32_t* opening, std::size_t words, int width, int height);
-  // Stores the back buffer, just after the opening paint, as the picture of that paint.
-  void store(const std::uint32_t* opening, std::size_t words, int width, int height);
+  // Stores the back buffer, just after the opening paint, as the picture of that paint:
+  // the region its triangles (`fills`, window coordinates) cover.
+  void store(const std::uint32_t* opening, std::size_t words, int width, int height,
+             const std::vector<ColorVertex>& fills);
   void setEnabled(bool enabled);
   bool enabled() const { return enabled_ && supported_; }
   unsigned long long reuses() const { return reuses_; }  // copies made so far
@@ -31,6 +37,7 @@ public:
 private:
   void release();
   bool allocate(int width, int height);
+  void findRegion(const std::vector<ColorVertex>& fills);
   void blit(bool toStore);
 
   bool supported_;
@@ -39,6 +46,7 @@ private:
   unsigned long long reuses_ = 0;
   unsigned framebuffer_ = 0, texture_ = 0;
   int width_ = 0, height_ = 0;
+  int x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;  // the stored region, GL window rows (bottom up)
 };
 
 }  // namespace tk
