@@ -66,10 +66,6 @@ int main(int argc, char** argv) {
   setvbuf(stdout, nullptr, _IOLBF, 0);
 
   bench::Figures figures;
-  if (std::getenv("SEQ_ONLY")) {
-    merge(figures, bench::runPhase([&](const bench::Deliver& d) { bench::runFrameSequence(d); }), "sequence");
-    return 0;
-  }
   std::printf("Drawing phase: %d frames per way, the ways taking turns frame by frame...\n", o.draw.timer.rounds);
   merge(figures, bench::runPhase([&](const bench::Deliver& d) { bench::runDrawPhase(o.draw, d); }), "drawing");
 

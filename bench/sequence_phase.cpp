@@ -2,11 +2,11 @@
 // buffer swap is left out, it is the same for every painted frame and none for the others.
 #include "sequence_phase.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "clocks.h"
 #include "core/of_app_runner.h"
 #include "core/of_context.h"
 #include "flowers.h"
@@ -21,16 +21,18 @@ namespace bench {
 void runFrameSequence(const Deliver& deliver) {
   tk::setLogSink([](ofLogLevel, const std::string&, const std::string&) {});
   static ofAppGlutWindow window;
+  const double start = wallSeconds();
   ofSetupOpenGL(&window, 1024, 768, OF_WINDOW);
+  Figures f;
   auto* gl = dynamic_cast<tk::GlRenderer*>(tk::context().screenRenderer);
   auto* app = new testApp();  // never freed, as in the program
   tk::setApp(app);
   app->setup();
+  f["sequence start-up ms"] = (wallSeconds() - start) * 1e3;  // window, renderer, the program's setup
   typicalFlower(*app);
   app->bloom = 0;
   tk::frameDisplayed();
 
-  Figures f;
   auto stretch = [&](const std::string& name, int frames, const std::function<void(int)>& before) {
     FrameSeries s;
     int painted = 0;
@@ -45,11 +47,10 @@ void runFrameSequence(const Deliver& deliver) {
       painted += gl && gl->framePainted() ? 1 : 0;
       tk::frameDisplayed();
       if (i == 0) f["sequence " + name + " first ms"] = s.frame.back() * 1e3;
-      if (std::getenv("SEQ_DEBUG") && s.frame.back() > 0.004) std::printf("DEBUG %s frame %d: %.2f ms painted %d copies %llu\n", name.c_str(), i, s.frame.back() * 1e3, gl->framePainted(), gl->reusedPictures());
     }
     const Summary sum = summarize(s.frame);
-    double max = 0;
-    for (double v : s.frame) max = std::max(max, v);
+    double max = 0;  // after the first frame, which the table shows apart
+    for (std::size_t i = 1; i < s.frame.size(); ++i) max = std::max(max, s.frame[i]);
     f["sequence " + name + " max ms"] = max * 1e3;
     f["sequence " + name + " median ms"] = sum.median * 1e3;
     f["sequence " + name + " painted"] = painted;

@@ -2,6 +2,7 @@
 // settled repeats the one before, unless the run drags the panel.
 #include "still_phase.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/of_app_runner.h"
@@ -72,7 +73,10 @@ const std::vector<std::string>& stillRunNames() {
 void runPacedStill(const std::string& name, const PacedOptions& o, const Deliver& deliver) {
   quietLog();
   static ofAppGlutWindow window;
-  meter = new PaceMeter("paced " + name, o, deliver);
+  // The shown panel springs into place over about 1.3 s; measure it standing still.
+  PacedOptions still = o;
+  still.warmupSeconds = std::max(o.warmupSeconds, 2.5);
+  meter = new PaceMeter("paced " + name, still, deliver);
   ofSetupOpenGL(&window, o.width, o.height, OF_WINDOW);
   if (name == "nothing") ofRunApp(new NothingApp());
   panelShown = name != "still hidden";
