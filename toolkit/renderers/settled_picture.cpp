@@ -9,9 +9,12 @@
 namespace tk {
 
 SettledPicture::SettledPicture() : supported_(GLEW_VERSION_3_0 || GLEW_ARB_framebuffer_object) {
-  // The first copy each way costs the driver a shader build of some 100 ms (llvmpipe); pay it
-  // at start-up, on one pixel, rather than in the frame that first stores or copies.
-  if (!supported_ || !allocate(1, 1)) return;
+  // The first copies each way cost the driver some 100 ms of shader building and set-up
+  // (llvmpipe); pay them at start-up, at the window's size (on one pixel a first full copy
+  // still cost 20 ms more), rather than in the frame that first stores or copies.
+  GLint viewport[4] = {0, 0, 1, 1};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  if (!supported_ || !allocate(std::max(1, viewport[2]), std::max(1, viewport[3]))) return;
   blit(true);
   blit(false);
 }
