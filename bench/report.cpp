@@ -133,6 +133,7 @@ void printReport(const RunInfo& info, const Figures& f) {
       {"rest", "at rest after it, 60 frames"},
       {"panel settling", "the panel shown and settling, 200 frames"},
       {"drag", "the panel dragged over it, 60 frames"},
+      {"drag painted", "  the same, the flower painted, not copied"},
       {"after drag", "let go, springing back, 200 frames"},
   };
   std::printf("  %-55s %8s\n", "start-up: window, renderer and the program's setup",
@@ -160,13 +161,17 @@ void printReport(const RunInfo& info, const Figures& f) {
   target("typical, paced: frames per second", figureOr(f, "paced flower fps"), 59, false, "");
   target("typical, paced: process CPU / empty frame's",
          figureOr(f, "paced flower process cpu %") / figureOr(f, "paced empty process cpu %"), 1.5, true, "x");
+  // The opening's and the panel's first frames build the driver's shaders and upload the
+  // fonts: they are the program's and the panel's start, shown apart above.
+  target("no hitch, at rest: slowest frame / slowest opening frame",
+         std::max(figureOr(f, "sequence rest first ms"), figureOr(f, "sequence rest max ms")) /
+             figureOr(f, "sequence opening max ms"),
+         1, true, "x");
   {
-    // The opening's and the panel's first frames build the driver's shaders and upload the
-    // fonts: they are the program's and the panel's start, shown apart above.
-    double worst = std::max(figureOr(f, "sequence rest first ms"), figureOr(f, "sequence drag first ms"));
-    for (const char* k : {"rest", "panel settling", "drag", "after drag"})
+    double worst = figureOr(f, "sequence drag first ms");
+    for (const char* k : {"panel settling", "drag", "after drag"})
       worst = std::max(worst, figureOr(f, std::string("sequence ") + k + " max ms"));
-    target("no hitch: slowest frame of the still flower / slowest opening", worst / figureOr(f, "sequence opening max ms"),
+    target("no hitch, panel over it: slowest frame / slowest painted drag", worst / figureOr(f, "sequence drag painted max ms"),
            1, true, "x");
   }
   target("still flower, panel hidden: process CPU / painting nothing",

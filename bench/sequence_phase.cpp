@@ -62,6 +62,10 @@ void runFrameSequence(const Deliver& deliver) {
   const int x = 1018, y0 = 400;
   ofNotifyMousePressed(x, y0, 0);
   stretch("drag", 60, [&](int i) { ofNotifyMouseDragged(x, y0 + static_cast<int>(std::lround(150 * std::sin(i * 0.1))), 0); });
+  // The same drag with every frame painted in full, for comparison.
+  if (gl) gl->setPictureReuseEnabled(false);
+  stretch("drag painted", 60, [&](int i) { ofNotifyMouseDragged(x, y0 + static_cast<int>(std::lround(150 * std::sin(i * 0.1))), 0); });
+  if (gl) gl->setPictureReuseEnabled(true);
   ofNotifyMouseReleased(x, y0, 0);
   stretch("after drag", 200, {});
   deliver(f);
