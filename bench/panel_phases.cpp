@@ -101,6 +101,7 @@ void runDragPhase(const PanelPhaseOptions& o, const Deliver& deliver) {
   };
 
   ofNotifyMouseDragged((from + right) / 2, y, 0);  // the floor's frame: the middle of that range
+  gl->repaintNextFrame();  // painted even if it repeats the frame on the screen
   GlRendererSwitches::keepFrameVertices(*gl, true);
   tk::frameDisplay();
   GlRendererSwitches::keepFrameVertices(*gl, false);
