@@ -48,7 +48,8 @@ void setApp(ofBaseApp* app);
 // Idle step of the loop: pacing sleep, then the update.
 void frameIdle();
 // Display step: clear to the background, screen transform, draw, flush to the target. The
-// platform swaps buffers and then calls frameDisplayed().
+// platform swaps buffers where the renderer painted the frame (an unchanged one is on the
+// screen already) and then calls frameDisplayed().
 void frameDisplay();
 void frameDisplayed();
 // Run once at exit, after the exit listeners (libraries that want closing register here).
