@@ -134,6 +134,11 @@ void testApp::update() {
 }
 
 void testApp::draw() {
+  if (exportRequested) {
+    const ofSaveDialogResult saveResult = ofSystemSaveDialog(ofGetTimestampString() + ".pdf", "Export your file");
+    if (saveResult.bSuccess) ofBeginSaveScreenAsPDF(saveResult.filePath, false, false, ofRectangle(0, 0, 0, 0));
+  }
+
   ofSetPolyMode(OF_POLY_WINDING_NONZERO);
   const float f = sinf(ofDegToRad(bloom * 90));
   ofFill();
@@ -179,6 +184,13 @@ void testApp::draw() {
   ofSetColor(pistilColor);
   ofCircle(0, 0, pistilSize * f);
   ofPopMatrix();
+
+  // Confirmed or not, the request ends here: a cancelled dialog is not shown again, and the
+  // title, help line and panel never reach the file.
+  if (exportRequested) {
+    ofEndSaveScreenAsPDF();
+    exportRequested = false;
+  }
 
   ofSetColor(petalColor);
   titleFont.drawString("Orvanta", 20, 50);

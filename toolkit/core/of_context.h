@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "affine.h"
@@ -18,6 +19,7 @@ class ofAppBaseWindow;
 namespace tk {
 
 class Renderer;
+struct PdfCapture;  // the drawing API's, while a PDF capture runs
 
 struct Style {
   ofColor color;  // opaque white
@@ -33,6 +35,7 @@ struct Context {
   int width, height;
   Renderer* renderer;  // where drawing goes now; null draws nothing
   Renderer* screenRenderer = nullptr;  // the window's own, restored after a capture
+  std::shared_ptr<PdfCapture> pdfCapture;  // set from ofBeginSaveScreenAsPDF to its end
 
   Affine2D matrix;
   std::vector<Affine2D> matrixStack;

@@ -1,0 +1,48 @@
+#include "gtk_save_dialog.h"
+
+#include <gtk/gtk.h>
+
+#include "../core/of_log.h"
+
+namespace tk {
+
+namespace {
+bool gtkStarted() {
+  static const bool started = [] {
+    const bool ok = gtk_init_check(nullptr, nullptr);
+    if (!ok) ofLogError() << "ofSystemSaveDialog: GTK could not be initialised (is there a display?)";
+    return ok;
+  }();
+  return started;
+}
+
+// Lets GTK unmap and destroy what it was asked to, so no trace of the dialog stays on screen.
+void settle() {
+  while (gtk_events_pending()) gtk_main_iteration();
+}
+}  // namespace
+
+ofSaveDialogResult gtkSaveDialog(const std::string& defaultName, const std::string& message) {
+  ofSaveDialogResult result;
+  if (!gtkStarted()) return result;
+  GtkWidget* dialog = gtk_file_chooser_dialog_new(message.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
+                                                  GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+  gtk_file_chooser_set_current_name(chooser, defaultName.c_str());
+  gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+  gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+  gtk_window_present(GTK_WINDOW(dialog));
+  if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+    if (gchar* chosen = gtk_file_chooser_get_filename(chooser)) {
+      result.filePath = chosen;
+      g_free(chosen);
+      result.fileName = result.filePath.substr(result.filePath.rfind('/') + 1);
+      result.bSuccess = true;
+    }
+  }
+  gtk_widget_destroy(dialog);
+  settle();
+  return result;
+}
+
+}  // namespace tk
