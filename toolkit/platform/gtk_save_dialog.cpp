@@ -16,6 +16,13 @@ bool gtkStarted() {
   return started;
 }
 
+// Without a window manager presenting a window that is not yet mapped gives it no focus;
+// presenting it again once mapped does (GTK then sets the input focus itself).
+gboolean focusWhenMapped(GtkWidget* dialog, GdkEvent*, gpointer) {
+  gtk_window_present(GTK_WINDOW(dialog));
+  return FALSE;
+}
+
 // Lets GTK unmap and destroy what it was asked to, so no trace of the dialog stays on screen.
 void settle() {
   while (gtk_events_pending()) gtk_main_iteration();
@@ -31,6 +38,7 @@ ofSaveDialogResult gtkSaveDialog(const std::string& defaultName, const std::stri
   gtk_file_chooser_set_current_name(chooser, defaultName.c_str());
   gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
   gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+  g_signal_connect(dialog, "map-event", G_CALLBACK(focusWhenMapped), nullptr);
   gtk_window_present(GTK_WINDOW(dialog));
   if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
     if (gchar* chosen = gtk_file_chooser_get_filename(chooser)) {
