@@ -3,6 +3,7 @@
 // Usage: orvanta_bench [--frames N] [--seconds S] [--rounds R] [--unsettled-allocator]
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 
 #include "child_process.h"
 #include "draw_phase.h"
+#include "export_phase.h"
+#include "export_report.h"
 #include "paced_phase.h"
 #include "panel_phases.h"
 #include "panel_report.h"
@@ -76,6 +79,11 @@ int main(int argc, char** argv) {
   std::printf("Frame sequence: the flower opening, at rest, the panel shown, dragged and let go...\n");
   merge(figures, bench::runPhase([&](const bench::Deliver& d) { bench::runFrameSequence(d); }), "sequence");
 
+  std::printf("Export phase: the maxima flower's PDF beside its screen frame...\n");
+  bench::ExportPhaseOptions exportOptions;
+  exportOptions.timer.rounds = std::min(o.draw.timer.rounds, 20);
+  merge(figures, bench::runPhase([&](const bench::Deliver& d) { bench::runExportPhase(exportOptions, d); }), "export");
+
   // Sums over the rounds, divided at the end.
   bench::Figures paced;
   int delivered = 0;
@@ -105,5 +113,6 @@ int main(int argc, char** argv) {
   if (const char* t = std::getenv("LP_NUM_THREADS")) info.llvmpipeThreads = t;
   bench::printReport(info, figures);
   bench::printPanelReport(figures);
+  bench::printExportReport(figures);
   return 0;
 }

@@ -172,6 +172,13 @@ TEST_F(ExportTest, PageTakesTheResizedWindowWithTheFlowerAtItsCentre) {
   }
 }
 
+TEST_F(ExportTest, PanelMaximaKeepEveryShapeInTheFile) {
+  app->layerNum = 10, app->petalNum = 20, app->petalSplitNum = 10, app->layerScale = 1, app->stamenNum = 20;
+  const PdfFacts pdf = inspectPdf(exportTo("maxima.pdf"));
+  EXPECT_GE(testing_support::countOperator(pdf.content, "c"), 2000 * 2 + 21 * 4);
+  EXPECT_EQ(testing_support::countOperator(pdf.content, "f"), 1 + 2000 + 20 + 20 + 1);
+}
+
 TEST_F(ExportTest, LayerScaleZeroGivesTheFirstLayerStamensAndPistilOnly) {
   app->layerScale = 0;
   const std::string scaledAway = exportTo("scaled-away.pdf");
