@@ -7,12 +7,10 @@
 namespace tk {
 
 namespace {
+// Tried once; every dialog that cannot open then says so.
 bool gtkStarted() {
-  static const bool started = [] {
-    const bool ok = gtk_init_check(nullptr, nullptr);
-    if (!ok) ofLogError() << "ofSystemSaveDialog: GTK could not be initialised (is there a display?)";
-    return ok;
-  }();
+  static const bool started = gtk_init_check(nullptr, nullptr);
+  if (!started) ofLogError() << "ofSystemSaveDialog: GTK could not be initialised (no display?); taken as a cancel";
   return started;
 }
 

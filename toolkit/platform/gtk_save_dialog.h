@@ -1,6 +1,6 @@
 // The save dialog on GTK 3: a modal file chooser in save mode, the message as its title and the
 // default name proposed, brought to the front with focus. GTK starts on the first call; when it
-// cannot (no display), the failure is logged as an error and taken as a cancel.
+// cannot (no display), every call logs an error and is taken as a cancel.
 #pragma once
 
 #include <string>
