@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -61,7 +63,9 @@ mode_t modeFor(const std::string& path) {
 }  // namespace
 
 PdfRenderer::PdfRenderer(const std::string& path, float x, float y, float width, float height) : path_(path) {
-  std::string pattern = folderOf(path) + "/." + nameOf(path) + ".XXXXXX";
+  // Hidden, beside the target (so the rename stays on one file system), and short enough for
+  // the longest name the folder takes.
+  std::string pattern = folderOf(path) + "/." + nameOf(path).substr(0, 200) + ".XXXXXX";
   fd_ = mkstemp(pattern.data());
   if (fd_ < 0) {
     writeErrno_ = errno;
