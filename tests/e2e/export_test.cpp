@@ -56,6 +56,13 @@ protected:
   }
 
   void clickExport() {
+    // Mouse input counts from the first frame on: wait for the button's face on the screen.
+    const auto faceShown = [&] {
+      testing_support::WindowShot s;
+      return program().screenshot(s) &&
+             testing_support::countPixels(s, {200, 72, 330, 76}, testing_support::near({128, 128, 128}, 2)) > 400;
+    };
+    EXPECT_TRUE(waitUntil(10, faceShown)) << "the EXPORT button never showed";
     const std::string window = program().window().id;
     xdotool({"mousemove", "--window", window, "265", "80"});
     xdotool({"mousedown", "1"});
