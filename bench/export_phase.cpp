@@ -1,5 +1,6 @@
 // The ways take turns frame by frame as in the drawing phase. The screen frame is painted every
-// time (no copy of a still picture), so it is the honest price of the flower on screen.
+// time (neither left unpainted as a repeat nor copied as a still picture), so it is the honest
+// price of the flower on screen.
 #include "export_phase.h"
 
 #include <sys/stat.h>
@@ -145,6 +146,7 @@ void runExportPhase(const ExportPhaseOptions& o, const Deliver& deliver) {
   if (!mkdtemp(folderName)) return;
   const std::string folder = folderName;
   int exports = 0;
+  int painted = 0;  // export frames the window painted (each differs from the one before)
   std::string lastPath;
   tk::setSaveDialog([&](const std::string&, const std::string&) {
     ofSaveDialogResult r;
@@ -170,16 +172,24 @@ void runExportPhase(const ExportPhaseOptions& o, const Deliver& deliver) {
   };
 
   const std::vector<Way> ways{
-      {"screen", [] { tk::frameDisplay(); }},
+      {"screen",
+       [&] {
+         gl->repaintNextFrame();  // painted even though it repeats the frame on the screen
+         tk::frameDisplay();
+       }},
       {"export",
        [&] {
          app->exportRequested = true;
          tk::frameDisplay();
+         painted += gl->framePainted() ? 1 : 0;
        }},
       {"pdf", pdfAlone},
   };
   const Timing t = timeInterleaved(o.timer, ways);
   Figures f;
+  const auto& exportFrames = t.frames.at("export");
+  f["export export painted share"] =
+      static_cast<double>(painted) / static_cast<double>(exportFrames.cpu.size() + t.warmup.at("export").cpu.size());
   for (const Way& w : ways) record(f, "export " + w.name, t.frames.at(w.name));
 
   struct stat st;

@@ -34,6 +34,8 @@ void printExportReport(const Figures& f) {
                 number(figureOr(f, p + " submit ms"), 3).c_str(), number(figureOr(f, p + " frame ms"), 3).c_str(),
                 number(figureOr(f, p + " frames"), 0).c_str());
   }
+  std::printf("  export frames painted by the window: %s%% (each differs from the frame before)\n",
+              number(100 * figureOr(f, "export export painted share"), 0).c_str());
   std::printf("  file: %s bytes, %s images\n", number(figureOr(f, "export pdf bytes"), 0).c_str(),
               number(figureOr(f, "export pdf images"), 0).c_str());
   for (const char* disc : {"pistil", "stamen head"}) {
