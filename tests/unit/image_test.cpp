@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,24 @@ struct Failure {
   std::string bytes;  // written under the name first unless empty
 };
 
+// The data folder's picture cut short: the JPEG decoder fills what is missing with grey.
+std::string pictureBytes() {
+  std::ifstream in(ofToDataPath("GUI/colorPickerImage.jpg", true), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+std::string halfThePicture() {
+  const std::string all = pictureBytes();
+  return all.substr(0, all.size() / 2);
+}
+// Every segment up to and with the start of the scan, and no picture data.
+std::string headerOfThePicture() {
+  const std::string all = pictureBytes();
+  const size_t scan = all.find("\xFF\xDA");
+  if (scan == std::string::npos || scan + 4 > all.size()) return all;
+  const size_t length = static_cast<unsigned char>(all[scan + 2]) * 256 + static_cast<unsigned char>(all[scan + 3]);
+  return all.substr(0, scan + 2 + length);
+}
+
 class ImageFailure : public ::testing::TestWithParam<Failure> {};
 
 TEST_P(ImageFailure, LogsThePathPassedAndLeavesTheImageEmpty) {
@@ -165,7 +184,9 @@ TEST_P(ImageFailure, LogsThePathPassedAndLeavesTheImageEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(Files, ImageFailure,
                          ::testing::Values(Failure{"Missing", ""}, Failure{"NotAPicture", "just some words"},
-                                           Failure{"TruncatedPng", "\x89PNG\r\n\x1a\n"}),
+                                           Failure{"TruncatedPng", "\x89PNG\r\n\x1a\n"},
+                                           Failure{"TruncatedJpeg", halfThePicture()},
+                                           Failure{"JpegHeaderOnly", headerOfThePicture()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmptyImage, WarnsAtEveryDrawAndDrawsNothing) {

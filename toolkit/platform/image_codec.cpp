@@ -23,6 +23,14 @@ bool hasAlpha(FIBITMAP* bitmap) {
   return FreeImage_IsTransparent(bitmap) || (type == FIT_BITMAP && FreeImage_GetBPP(bitmap) == 32);
 }
 
+// A JPEG whose data ends early or is damaged still decodes, the missing part filled with grey,
+// and FreeImage passes the decoder's complaint only to this hook: such a picture is not the
+// file's, so the load counts as failed. One thread loads, so a flag serves.
+bool jpegComplained = false;
+void noteComplaint(FREE_IMAGE_FORMAT format, const char*) {
+  if (format == FIF_JPEG) jpegComplained = true;
+}
+
 }  // namespace
 
 DecodedImage decodeImageFile(const std::string& path) {
@@ -31,8 +39,10 @@ DecodedImage decodeImageFile(const std::string& path) {
   if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(path.c_str());
   if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return out;
 
+  FreeImage_SetOutputMessage(noteComplaint);
+  jpegComplained = false;
   BitmapHandle loaded(FreeImage_Load(format, path.c_str(), format == FIF_JPEG ? JPEG_ACCURATE : 0));
-  if (!loaded.bitmap) return out;
+  if (!loaded.bitmap || jpegComplained) return out;
   const bool alpha = hasAlpha(loaded.bitmap);
   // Every depth and palette becomes 24 or 32 bits, so only two layouts are copied below.
   BitmapHandle converted(alpha ? FreeImage_ConvertTo32Bits(loaded.bitmap) : FreeImage_ConvertTo24Bits(loaded.bitmap));

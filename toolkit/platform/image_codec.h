@@ -14,6 +14,8 @@ struct DecodedImage {
   std::vector<unsigned char> pixels;
 };
 
+// channels 0 when the file is missing, of no format FreeImage reads, or a JPEG whose decoder
+// reported damage (cut short, a header only).
 DecodedImage decodeImageFile(const std::string& path);
 
 // channels 3 or 4; false when the format is unknown, cannot hold the pixels or the file
