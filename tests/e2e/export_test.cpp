@@ -108,6 +108,24 @@ TEST_F(ExportTest, TypedPathAndReturnWriteAValidPdf) {
   EXPECT_EQ(program().standardError().find("WARNING"), std::string::npos) << program().standardError();
 }
 
+// The page takes the window's size at the export, not the size at start.
+TEST_F(ExportTest, AfterAResizeThePageHasTheNewSize) {
+  xdotool({"windowsize", program().window().id, "900", "700"});
+  ASSERT_TRUE(waitUntil(15, [&] {
+    return program().waitForWindow(1) && program().window().width == 900 && program().window().height == 700;
+  })) << "the window never became 900 x 700";
+  const std::string path = folder.file("resized-flower.pdf");
+  ASSERT_FALSE(openDialog().empty());
+  xdotool({"key", "ctrl+a"});
+  xdotool({"type", "--delay", "20", path});
+  xdotool({"key", "Return"});
+  ASSERT_TRUE(waitUntil(15, [&] { return std::filesystem::exists(path); })) << "no file was written";
+  const testing_support::PdfFacts pdf = testing_support::inspectPdf(path);
+  EXPECT_TRUE(pdf.valid) << pdf.checkOutput;
+  EXPECT_EQ(pdf.pages, 1);
+  EXPECT_EQ(pdf.mediaBox, "0 0 900 700");
+}
+
 TEST_F(ExportTest, EscapeCancelsAndTheFlowerComesBack) {
   ASSERT_FALSE(openDialog().empty());
   xdotool({"key", "Escape"});
