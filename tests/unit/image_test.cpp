@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -144,9 +143,6 @@ INSTANTIATE_TEST_SUITE_P(Points, ColorOutside,
 struct Failure {
   const char* name;
   std::string bytes;  // written under the name first unless empty
-  friend std::ostream& operator<<(std::ostream& out, const Failure& f) {
-    return out << f.name << " (" << f.bytes.size() << " bytes)";
-  }
 };
 
 // The data folder's picture cut short: the JPEG decoder fills what is missing with grey.
