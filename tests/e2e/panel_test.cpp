@@ -36,31 +36,15 @@ protected:
   }
   // Shown and risen to the top: the rise and its swing take about fifty frames.
   WindowShot showPanel() {
-    testing_support::pause(0.5);  // the first frames are up
+    firstFrame();
     pressSpace();
-    return stillShot(1.0);
+    shotWhen([](const WindowShot& s) { return !columnsClear(s); }, "the panel to show");
+    return stillShot(kClearColumns);
   }
 
-  // A screenshot once the panel's column stands still: two shots a quarter second apart that
-  // agree, taken no sooner than `atLeast` seconds from now. Waiting on the picture rather
-  // than a fixed time keeps a slow or busy machine from failing the test.
-  WindowShot stillShot(double atLeast) {
-    testing_support::pause(atLeast);
-    WindowShot previous = shot();
-    for (int tries = 0; tries < 40; ++tries) {
-      testing_support::pause(0.25);
-      WindowShot current = shot();
-      if (sameColumns(previous, current)) return current;
-      previous = std::move(current);
-    }
-    return previous;
-  }
-
-  static bool sameColumns(const WindowShot& a, const WindowShot& b) {
-    for (int y = kClearColumns.y0; y < kClearColumns.y1; ++y)
-      for (int x = kClearColumns.x0; x < kClearColumns.x1; ++x)
-        if (a.contains(x, y) && b.contains(x, y) && a.at(x, y) != b.at(x, y)) return false;
-    return true;
+  static bool columnsClear(const WindowShot& s) {
+    return testing_support::countPixels(s, kClearColumns, testing_support::isWhite) ==
+           testing_support::visiblePixels(s, kClearColumns);
   }
 };
 
@@ -101,11 +85,7 @@ TEST_F(PanelTest, SpaceShowsThePanelAtTheTop) {
 TEST_F(PanelTest, SpaceAgainHidesThePanel) {
   showPanel();
   pressSpace();
-  testing_support::pause(0.5);
-  const WindowShot s = shot();
-  EXPECT_EQ(testing_support::countPixels(s, kClearColumns, testing_support::isWhite),
-            testing_support::visiblePixels(s, kClearColumns))
-      << "something of the panel is still drawn";
+  shotWhen(columnsClear, "the panel's column to be white again");
 }
 
 // A drag on the panel's background: the pointer moves by `motion` pixels, 10 at a time.
@@ -130,10 +110,9 @@ TEST_P(PanelDragTest, ScrollsWithTheDrag) {
   program().pressButton();
   for (int moved = 0; moved != d.motion; moved += step) {
     program().moveMouse(x, y0 + moved + step);
-    testing_support::pause(0.02);
+    testing_support::pause(0.02);  // paced like a hand, not a wait
   }
-  testing_support::pause(0.1);
-  const WindowShot held = shot();
+  const WindowShot held = stillShot(kClearColumns);  // the panel stands with the pointer
   program().releaseButton();
 
   // The first motion only takes the pointer's place; each later one moves the panel with it.
@@ -141,16 +120,19 @@ TEST_P(PanelDragTest, ScrollsWithTheDrag) {
   EXPECT_NEAR(testing_support::verticalShift(settled, held, kClearColumns, -400, 400), expected, 3)
       << "while the button is held the panel follows the pointer";
 
-  const WindowShot after = stillShot(1.0);  // coasting, and the spring's fifty frames or so
-  const int shift = testing_support::verticalShift(settled, after, kClearColumns, -600, 400);
+  const auto shiftFrom = [&](const WindowShot& s) {
+    return testing_support::verticalShift(settled, s, kClearColumns, -600, 400);
+  };
+  if (d.springsBack) shotWhen([&](const WindowShot& s) { return std::abs(shiftFrom(s)) <= 1; }, "the spring");
+  const WindowShot after = stillShot(kClearColumns);  // coasting, and the spring's fifty frames or so
+  const int shift = shiftFrom(after);
   if (d.springsBack) {
     // The spring closes a tenth of the distance per frame: within a pixel once it stands.
     EXPECT_NEAR(shift, 0, 1) << "the panel did not spring back to the top";
   } else {
     // Out of the spring's reach: it stays where the drag left it, moved on by its coasting.
     EXPECT_LE(shift, expected + 3) << "the panel came back although it was left out of the spring's reach";
-    testing_support::pause(0.5);
-    EXPECT_NEAR(testing_support::verticalShift(settled, stillShot(0), kClearColumns, -600, 400), shift, 1)
+    EXPECT_NEAR(shiftFrom(stillShot(kClearColumns)), shift, 1)
         << "the panel is still moving after its coasting has died down";
   }
 }

@@ -1,4 +1,4 @@
-// The program as a user first sees it: two seconds after start the white window holds a
+// The program as a user first sees it: once the flower has opened the white window holds a
 // coloured flower about its centre, the title, the two buttons and the help line, and the
 // console holds the buttons' two warnings. Every flower is random, so the checks ask only what
 // holds for any generated one.
@@ -30,14 +30,15 @@ const Rgb kTranslucentBlackOnWhite{128, 128, 128};  // (0, 0, 0, 127) over white
 
 class StartupTest : public testing_support::ProgramTest {
 protected:
-  WindowShot shotAfterTwoSeconds() {
-    testing_support::pause(2.0);
-    return shot();
+  // The flower opens over its first hundred frames and then stands still.
+  WindowShot openedFlower() {
+    firstFrame();
+    return stillShot();
   }
 };
 
 TEST_F(StartupTest, BackgroundIsWhiteWhereNothingIsDrawn) {
-  const WindowShot s = shotAfterTwoSeconds();
+  const WindowShot s = openedFlower();
   // Corners no flower, text or button reaches; the clear colour is exact, so no tolerance.
   for (const Box& corner : {Box{970, 10, 1010, 50}, Box{10, 720, 50, 760}, Box{970, 720, 1010, 760}})
     EXPECT_EQ(testing_support::countPixels(s, corner, isWhite), testing_support::visiblePixels(s, corner))
@@ -45,7 +46,7 @@ TEST_F(StartupTest, BackgroundIsWhiteWhereNothingIsDrawn) {
 }
 
 TEST_F(StartupTest, FlowerIsColouredAndCentred) {
-  const WindowShot s = shotAfterTwoSeconds();
+  const WindowShot s = openedFlower();
   const auto coloured = [](Rgb c) { return isColoured(c); };
   const Box disc{kCentreX - kFlowerDisc, kCentreY - kFlowerDisc, kCentreX + kFlowerDisc, kCentreY + kFlowerDisc};
   // Even the thinnest random petals and the stamens cover far more than this.
@@ -74,7 +75,7 @@ TEST_F(StartupTest, FlowerIsColouredAndCentred) {
 }
 
 TEST_F(StartupTest, HelpLineStartsAtItsPoint) {
-  const WindowShot s = shotAfterTwoSeconds();
+  const WindowShot s = openedFlower();
   // The bitmap font is not smoothed: its pixels are the text colour exactly.
   const auto grey = near(kHelpGrey, 0);
   const Box line{0, 90, 400, 140};
@@ -90,7 +91,7 @@ TEST_F(StartupTest, HelpLineStartsAtItsPoint) {
 }
 
 TEST_F(StartupTest, TitleIsInThePetalColour) {
-  const WindowShot s = shotAfterTwoSeconds();
+  const WindowShot s = openedFlower();
   const auto coloured = [](Rgb c) { return isColoured(c); };
   const Box area{0, 0, 400, 66};
   const Box title = testing_support::boundsOf(s, area, coloured);
@@ -120,7 +121,7 @@ class ButtonTest : public StartupTest, public ::testing::WithParamInterface<Butt
 
 TEST_P(ButtonTest, FaceIsTranslucentBlackAndLabelled) {
   const ButtonCase b = GetParam();
-  const WindowShot s = shotAfterTwoSeconds();
+  const WindowShot s = openedFlower();
   // The face blends (0, 0, 0, 127) over white; 2 levels for the blend's rounding.
   const auto face = near(kTranslucentBlackOnWhite, 2);
   const Box area{b.x - 10, 60, b.x + 160, 120};
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, ConsoleShowsTheTwoButtonWarnings) {
-  testing_support::pause(1.0);  // set-up is over once the window shows; give the console a moment
+  openedFlower();  // set-up and a hundred frames have run
   const std::string warning =
       "[warning] OFXUILABELBUTTON: DON'T USE THIS CONSTRUCTOR. THIS WILL BE REMOVED ON FUTURE RELEASES.";
   EXPECT_EQ(program().standardOutput(), warning + "\n" + warning + "\n");

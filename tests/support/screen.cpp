@@ -147,16 +147,18 @@ CommandResult runCommand(const std::vector<std::string>& args) {
   CommandResult result;
   int fds[2];
   if (args.empty() || pipe(fds) != 0) return result;
+  const std::string errorPath = temporaryFile("orvanta-command-err");
   const pid_t pid = fork();
   if (pid < 0) {
     close(fds[0]);
     close(fds[1]);
+    std::remove(errorPath.c_str());
     return result;
   }
   if (pid == 0) {
     dup2(fds[1], STDOUT_FILENO);
-    const int devnull = open("/dev/null", O_WRONLY);
-    if (devnull >= 0) dup2(devnull, STDERR_FILENO);
+    const int err = open(errorPath.c_str(), O_WRONLY | O_TRUNC);
+    if (err >= 0) dup2(err, STDERR_FILENO);
     close(fds[0]);
     close(fds[1]);
     auto argv = argvOf(args);
@@ -176,7 +178,19 @@ CommandResult runCommand(const std::vector<std::string>& args) {
   while (waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
   }
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.error = readFile(errorPath);
+  std::remove(errorPath.c_str());
   return result;
+}
+
+void runInput(const std::vector<std::string>& args) {
+  const CommandResult r = runCommand(args);
+  if (r.status == 0) return;
+  std::string line;
+  for (const auto& a : args) line += (line.empty() ? "" : " ") + a;
+  throw InputFailure("input command failed (" + line + "): " +
+                     (r.status < 0 ? std::string("did not exit") : "status " + std::to_string(r.status)) +
+                     (r.error.empty() ? std::string() : ": " + r.error));
 }
 
 std::string ExitStatus::describe() const {
@@ -267,15 +281,26 @@ bool Program::screenshot(WindowShot& shot, std::string* error) const {
 }
 
 void Program::moveMouse(int x, int y) const {
-  runCommand({"xdotool", "mousemove", "--window", window_.id, std::to_string(x), std::to_string(y)});
+  runInput({"xdotool", "mousemove", "--window", window_.id, std::to_string(x), std::to_string(y)});
 }
 
-void Program::pressButton(int button) const { runCommand({"xdotool", "mousedown", std::to_string(button)}); }
+void Program::pressButton(int button) const { runInput({"xdotool", "mousedown", std::to_string(button)}); }
 
-void Program::releaseButton(int button) const { runCommand({"xdotool", "mouseup", std::to_string(button)}); }
+void Program::releaseButton(int button) const { runInput({"xdotool", "mouseup", std::to_string(button)}); }
 
-void Program::key(const std::string& keysym) const { runCommand({"xdotool", "key", keysym}); }
+void Program::key(const std::string& keysym) const { runInput({"xdotool", "key", keysym}); }
+
+void Program::destroyWindow() const { runInput({"xdotool", "windowclose", window_.id}); }
 
 void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+bool waitUntil(const std::function<bool()>& done, double timeoutSeconds, double every) {
+  const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  for (;;) {
+    if (done()) return true;
+    if (Clock::now() >= deadline) return false;
+    pause(every);
+  }
+}
 
 }  // namespace testing_support

@@ -5,7 +5,9 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,9 +47,20 @@ public:
 struct CommandResult {
   int status = -1;  // exit status, or -1 when it did not exit normally
   std::string output;
+  std::string error;  // what it wrote to standard error
 };
 // Runs a program found on PATH with these arguments and returns its standard output.
 CommandResult runCommand(const std::vector<std::string>& argv);
+
+// An input command (xdotool) that failed: the test cannot go on as if the input had arrived.
+// GoogleTest reports it as a failure of the test that sent it and ends that test.
+class InputFailure : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+// Runs an input command; throws InputFailure, naming the command, its status and its
+// complaint, unless it exits with status 0.
+void runInput(const std::vector<std::string>& argv);
 
 struct ExitStatus {
   bool exited = false;  // ended through exit (code) rather than a signal
@@ -85,13 +98,16 @@ public:
   // Screenshot of the window (the whole screen, seen through the window's geometry).
   bool screenshot(WindowShot& shot, std::string* error = nullptr) const;
 
-  // Real input through the X test extension, in window coordinates.
+  // Real input through the X test extension, in window coordinates. Each throws InputFailure
+  // when xdotool fails.
   void moveMouse(int x, int y) const;
   void pressButton(int button = 1) const;
   void releaseButton(int button = 1) const;
   // xdotool's names: "space", "Escape". With no window manager the key goes to the window
   // under the pointer: move the mouse into the window first.
   void key(const std::string& keysym) const;
+  // Destroys the program's window as another client would (xdotool windowclose).
+  void destroyWindow() const;
 
 private:
   pid_t pid_ = -1;
@@ -100,7 +116,11 @@ private:
   WindowGeometry window_;
 };
 
-// Sleeps for a while; the tests wait for the program's animations this way.
+// Sleeps for a while. Only for pacing input (the steps of a drag); to wait for the program use
+// waitUntil with what the test needs to see.
 void pause(double seconds);
+// Asks `done` every `every` seconds until it answers true (then true) or timeoutSeconds have
+// passed (then false).
+bool waitUntil(const std::function<bool()>& done, double timeoutSeconds, double every = 0.05);
 
 }  // namespace testing_support
