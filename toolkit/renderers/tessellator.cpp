@@ -2,7 +2,11 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+
+#include "../core/of_log.h"
 
 namespace tk {
 
@@ -17,6 +21,11 @@ GLenum gluRule(ofPolyWindingMode mode) {
   }
   return GLU_TESS_WINDING_ODD;
 }
+
+bool finite(const Vec2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// Not a GLU error code: GLU's own lie in the 100000s.
+constexpr unsigned kNotANumber = 1;
 }  // namespace
 
 struct Tessellator::Callbacks {
@@ -33,7 +42,12 @@ struct Tessellator::Callbacks {
     store.push_back({coords[0], coords[1], 0.0});
     *outData = store.back().data();
   }
-  static void GLAPIENTRY error(GLenum, void*) {}
+  // GLU goes on after most errors (it clamps a coordinate too large); out of memory ends the
+  // polygon early. Either way what was emitted so far stands, less any unfinished triangle.
+  static void GLAPIENTRY error(GLenum code, void* self) {
+    auto* t = static_cast<Tessellator*>(self);
+    if (!t->error_) t->error_ = code;
+  }
 };
 
 Tessellator::Tessellator() : tess_(gluNewTess()) {
@@ -49,24 +63,53 @@ Tessellator::Tessellator() : tess_(gluNewTess()) {
 
 Tessellator::~Tessellator() { gluDeleteTess(tess_); }
 
+void Tessellator::reportOnce(unsigned kind, const std::string& what) {
+  if (std::find(reported_.begin(), reported_.end(), kind) != reported_.end()) return;
+  reported_.push_back(kind);
+  ofLogError() << "Tessellator: " << what;
+}
+
 void Tessellator::fill(const std::vector<Vec2>& outline, ofPolyWindingMode winding, std::vector<Vec2>& triangles) {
   // A closing point that repeats the start adds nothing to the contour.
   std::size_t count = outline.size();
   if (count > 1 && outline.back() == outline.front()) --count;
-  if (count < 3) return;
   coordinates_.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    // GLU's mesh breaks on a coordinate that is not a number; the rest of the outline is filled.
+    if (std::isnan(outline[i].x) || std::isnan(outline[i].y)) {
+      reportOnce(kNotANumber, "an outline point that is not a number was left out of the fill");
+      continue;
+    }
+    coordinates_.push_back({outline[i].x, outline[i].y, 0.0});
+  }
+  if (coordinates_.size() < 3) return;
+  const std::size_t start = triangles.size();
   out_ = &triangles;
-  for (std::size_t i = 0; i < count; ++i) coordinates_.push_back({outline[i].x, outline[i].y, 0.0});
+  error_ = 0;
   gluTessProperty(tess_, GLU_TESS_WINDING_RULE, gluRule(winding));
   gluTessBeginPolygon(tess_, this);
   gluTessBeginContour(tess_);
-  for (std::size_t i = 0; i < count; ++i) {
+  const std::size_t points = coordinates_.size();  // combine() appends to coordinates_
+  for (std::size_t i = 0; i < points; ++i) {
     double* p = coordinates_[i].data();
     gluTessVertex(tess_, p, p);
   }
   gluTessEndContour(tess_);
   gluTessEndPolygon(tess_);
   out_ = nullptr;
+  if (!error_) return;
+  reportOnce(error_, std::string("GLU tessellation error: ") + reinterpret_cast<const char*>(gluErrorString(error_)));
+  // Keep the whole triangles whose corners are all finite (an infinite corner was clamped
+  // only inside GLU).
+  triangles.resize(start + (triangles.size() - start) / 3 * 3);
+  std::size_t kept = start;
+  for (std::size_t i = start; i < triangles.size(); i += 3) {
+    if (!finite(triangles[i]) || !finite(triangles[i + 1]) || !finite(triangles[i + 2])) continue;
+    std::copy(triangles.begin() + static_cast<std::ptrdiff_t>(i), triangles.begin() + static_cast<std::ptrdiff_t>(i + 3),
+              triangles.begin() + static_cast<std::ptrdiff_t>(kept));
+    kept += 3;
+  }
+  triangles.resize(kept);
 }
 
 const std::vector<Vec2>& TessellationCache::triangles(const std::vector<Vec2>& outline, ofPolyWindingMode winding) {
