@@ -38,7 +38,7 @@ bool hasSanitizerReport(const std::string& console) {
 }
 
 void ProgramTest::SetUp() {
-  program_ = std::make_unique<Program>(binDir() + "/orvanta");
+  program_ = std::make_unique<Program>(binDir() + "/orvanta", std::vector<std::string>{}, environment());
   ASSERT_TRUE(program_->started()) << "could not start " << binDir() << "/orvanta";
   ASSERT_TRUE(program_->waitForWindow(kPatience))
       << "no window appeared; " << displayDiagnosis() << "; standard error:\n"

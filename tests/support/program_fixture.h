@@ -25,6 +25,9 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
+  // NAME=value entries for the program's environment, on top of the test's own.
+  virtual std::vector<std::string> environment() const { return {}; }
+
   Program& program() { return *program_; }
   // A screenshot of the window, kept for the failure report.
   WindowShot shot();

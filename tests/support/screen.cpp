@@ -199,7 +199,8 @@ std::string ExitStatus::describe() const {
   return "still running";
 }
 
-Program::Program(const std::string& path, const std::vector<std::string>& args)
+Program::Program(const std::string& path, const std::vector<std::string>& args,
+                 const std::vector<std::string>& environment)
     : outPath_(temporaryFile("orvanta-out")), errPath_(temporaryFile("orvanta-err")) {
   std::vector<std::string> all{path};
   all.insert(all.end(), args.begin(), args.end());
@@ -211,6 +212,7 @@ Program::Program(const std::string& path, const std::vector<std::string>& args)
     const int err = open(errPath_.c_str(), O_WRONLY | O_TRUNC);
     if (out >= 0) dup2(out, STDOUT_FILENO);
     if (err >= 0) dup2(err, STDERR_FILENO);
+    for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
     auto argv = argvOf(all);
     execv(argv[0], argv.data());
     _exit(127);

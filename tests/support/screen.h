@@ -78,7 +78,9 @@ struct WindowGeometry {
 // destructor ends it (SIGKILL) if it still runs and always reaps it.
 class Program {
 public:
-  explicit Program(const std::string& path, const std::vector<std::string>& args = {});
+  // `environment` holds NAME=value entries set for the program on top of the test's own.
+  explicit Program(const std::string& path, const std::vector<std::string>& args = {},
+                   const std::vector<std::string>& environment = {});
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -98,7 +99,9 @@ private:
 };
 
 GlRenderer::GlRenderer(BitmapTextFunction bitmapText) : bitmapText_(std::move(bitmapText)) {
-  glGenBuffers(1, &vertexBuffer_);
+  // Without buffer objects (an old driver, or an extension loader that failed to start) the
+  // batch is drawn from client memory.
+  if (glGenBuffers && glBindBuffer && glBufferData && glDeleteBuffers) glGenBuffers(1, &vertexBuffer_);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -194,16 +197,21 @@ void GlRenderer::flush() {
     batch_.clear();
     return;
   }
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, batch_.size() * sizeof(Vertex), batch_.data(), GL_STREAM_DRAW);
+  // With a bound buffer the pointers are offsets into it.
+  std::uintptr_t base = reinterpret_cast<std::uintptr_t>(batch_.data());
+  if (vertexBuffer_) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, batch_.size() * sizeof(Vertex), batch_.data(), GL_STREAM_DRAW);
+    base = 0;
+  }
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
-  glVertexPointer(2, GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, rgba)));
+  glVertexPointer(2, GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(base + offsetof(Vertex, x)));
+  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<const void*>(base + offsetof(Vertex, rgba)));
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
   glDisableClientState(GL_COLOR_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  if (vertexBuffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
   batch_.clear();
 }
 
