@@ -2,6 +2,8 @@
 // changes that keep hue and saturation.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/of_color.h"
 
 namespace {
@@ -9,6 +11,9 @@ namespace {
 struct HsbCase {
   float hue, saturation, brightness;
   ofColor expected;
+  friend std::ostream& operator<<(std::ostream& out, const HsbCase& c) {
+    return out << "hsb " << c.hue << ", " << c.saturation << ", " << c.brightness << " gives " << c.expected;
+  }
 };
 
 class FromHsb : public ::testing::TestWithParam<HsbCase> {};

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "core/of_data_path.h"
@@ -60,6 +61,9 @@ struct StartUpLoad {
   int points;
   bool fullCharacterSet;
   int dpi;
+  friend std::ostream& operator<<(std::ostream& out, const StartUpLoad& c) {
+    return out << c.name << ": " << c.points << " pt at " << c.dpi << " dpi";
+  }
 };
 
 class PanelFont : public ::testing::TestWithParam<StartUpLoad> {};

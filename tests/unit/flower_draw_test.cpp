@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 
 #include "test_support.h"
 #include "testApp.h"
@@ -186,6 +187,9 @@ struct LayerColorCase {
   ofColor petal;
   float colorDelta;
   std::vector<float> brightness;  // of layers 0, 1, 2, ...
+  friend std::ostream& operator<<(std::ostream& out, const LayerColorCase& c) {
+    return out << c.name << ": colorDelta " << c.colorDelta << " from " << c.petal;
+  }
 };
 
 class LayerColors : public ::testing::TestWithParam<LayerColorCase> {};

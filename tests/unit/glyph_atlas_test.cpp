@@ -2,6 +2,7 @@
 // pixel between neighbours, and the atlas stays within the width it was given.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "graphics/glyph_atlas.h"
@@ -12,6 +13,9 @@ struct PackCase {
   const char* name;
   std::vector<tk::BitmapSize> sizes;
   int maxWidth;
+  friend std::ostream& operator<<(std::ostream& out, const PackCase& c) {
+    return out << c.name << ": " << c.sizes.size() << " bitmaps, at most " << c.maxWidth << " wide";
+  }
 };
 
 class PackAtlas : public ::testing::TestWithParam<PackCase> {};

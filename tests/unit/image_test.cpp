@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ struct Decoding {
   const char* extension;
   int channels;  // written
   unsigned char alpha;
+  friend std::ostream& operator<<(std::ostream& out, const Decoding& d) { return out << d.name; }
 };
 
 class ImageDecoding : public ::testing::TestWithParam<Decoding> {};
@@ -143,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Points, ColorOutside,
 struct Failure {
   const char* name;
   std::string bytes;  // written under the name first unless empty
+  friend std::ostream& operator<<(std::ostream& out, const Failure& f) { return out << f.name; }
 };
 
 // The data folder's picture cut short: the JPEG decoder fills what is missing with grey.

@@ -45,8 +45,16 @@ TEST(OfRandom, StaysWithinItsBounds) {
   }
 }
 
+// A rand() value within 64 of RAND_MAX is 2^31 as a float, so the draw is the upper bound
+// itself: why an int draw can, rarely, give its top. From seed 618229 the C library's 99th value
+// is one (2147483643); every value before it gives less.
 TEST(OfRandom, TopmostRandValuesReachTheUpperBound) {
-  EXPECT_EQ(expectedDraw(3, 8, RAND_MAX), 8.f);  // why an int draw can, rarely, give its top
+  constexpr unsigned kSeed = 618229;
+  constexpr int kTopmost = 98;
+  ASSERT_EQ(randValues(kSeed, kTopmost + 1)[kTopmost], 2147483643) << "the C library's sequence has changed";
+  std::srand(kSeed);
+  for (int i = 0; i < kTopmost; ++i) ASSERT_LT(ofRandom(3.f, 8.f), 8.f) << i;
+  EXPECT_EQ(ofRandom(3.f, 8.f), 8.f);
 }
 
 struct MapCase {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "core/of_data_path.h"
@@ -47,6 +48,7 @@ struct FailedLoad {
   std::string content;   // written to the file first unless empty
   std::string reason;
   int error;
+  friend std::ostream& operator<<(std::ostream& out, const FailedLoad& f) { return out << f.name << ": " << f.file; }
 };
 
 class FontLoadFailure : public ::testing::TestWithParam<FailedLoad> {};
@@ -188,6 +190,7 @@ TEST(Metrics, LineAndSpaceFollowTheFace) {
 
 struct Scale {
   int points, dpi;
+  friend std::ostream& operator<<(std::ostream& out, const Scale& s) { return out << s.points << " pt at " << s.dpi << " dpi"; }
 };
 
 class FontScale : public ::testing::TestWithParam<Scale> {};
@@ -202,7 +205,10 @@ TEST_P(FontScale, CapitalHeightFollowsPointsAndResolution) {
 
 INSTANTIATE_TEST_SUITE_P(StartUpSizes, FontScale,
                          ::testing::Values(Scale{25, 0}, Scale{25, 96}, Scale{10, 150}, Scale{8, 150}, Scale{6, 150},
-                                           Scale{40, 72}));
+                                           Scale{40, 72}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.points) + "PointsAt" + std::to_string(info.param.dpi) + "Dpi";
+                         });
 
 TEST(FontScale, ResolutionZeroIsNinetySixDpi) {
   EXPECT_EQ(loaded(25, 0).getStringBoundingBox("Orvanta", 20, 50),
@@ -237,6 +243,9 @@ public:
 struct Smoothing {
   bool antialiased;
   bool expectGreys;
+  friend std::ostream& operator<<(std::ostream& out, const Smoothing& s) {
+    return out << (s.antialiased ? "antialiased" : "not antialiased");
+  }
 };
 
 class FontSmoothing : public ::testing::TestWithParam<Smoothing> {};
@@ -254,7 +263,8 @@ TEST_P(FontSmoothing, CoverageIsGreyOnlyWhenAntialiased) {
   EXPECT_TRUE(std::count(capture.pixels.begin(), capture.pixels.end(), 255) > 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FontSmoothing, ::testing::Values(Smoothing{true, true}, Smoothing{false, false}));
+INSTANTIATE_TEST_SUITE_P(Modes, FontSmoothing, ::testing::Values(Smoothing{true, true}, Smoothing{false, false}),
+                         [](const auto& info) { return std::string(info.param.antialiased ? "Antialiased" : "Plain"); });
 
 TEST(FontCopies, ReloadingACopyLeavesTheOriginal) {
   const ofTrueTypeFont original = loaded(8, 150);
