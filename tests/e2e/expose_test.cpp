@@ -53,6 +53,7 @@ protected:
 };
 
 TEST_F(ExposeTest, AWindowMappedAgainShowsTheStillFlowerAgain) {
+  firstFrame();  // before it the unpainted window stands still too
   const WindowShot still = stillShot();
   ASSERT_GT(testing_support::countPixels(still, kPicture, [](testing_support::Rgb c) {
               return testing_support::isColoured(c);
@@ -60,8 +61,8 @@ TEST_F(ExposeTest, AWindowMappedAgainShowsTheStillFlowerAgain) {
             1000);
   xdotool("windowunmap");
   xdotool("windowmap");
-  ASSERT_TRUE(program().waitForWindow(10));
-  EXPECT_TRUE(waitForPicture(still, 10)) << "the exposed window was not painted again";
+  ASSERT_TRUE(program().waitForWindow(kPatience));
+  EXPECT_TRUE(waitForPicture(still, kPatience)) << "the exposed window was not painted again";
 }
 
 }  // namespace
