@@ -9,7 +9,9 @@ xvfb_pid=""
 
 start_server() {
   : >"$tmp/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/log" 2>&1 &
+  # -noreset: by default the server resets whenever its last client leaves (the readiness check,
+  # a screenshot tool), and a program connecting during that reset is refused.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" >"$tmp/log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$tmp/display" ] && break
