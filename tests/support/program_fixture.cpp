@@ -2,6 +2,7 @@
 // more, for the sanitizer build on a machine that runs many tests at once.
 #include "program_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "test_support.h"
@@ -52,7 +53,10 @@ void ProgramTest::TearDown() {
   // the sanitizer build's leak check run after whatever the test did.
   if (program_ && program_->running()) {
     try {
-      pointerToQuietSpot();
+      // The test may have resized the window: refresh its geometry and keep the pointer in it.
+      program_->waitForWindow(5);
+      const WindowGeometry& w = program_->window();
+      program_->moveMouse(std::min(600, w.width - 1), std::min(720, w.height - 1));
       program_->key("Escape");
     } catch (const InputFailure& e) {
       ADD_FAILURE() << e.what();
