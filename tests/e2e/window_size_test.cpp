@@ -62,6 +62,7 @@ protected:
   void SetUp() override {
     ProgramTest::SetUp();
     if (HasFatalFailure()) return;
+    firstFrame();  // before it the unpainted window stands still too
     start_ = still();
   }
 
