@@ -305,7 +305,7 @@ TEST_F(RandomInputTest, TheProgramSurvivesAMinuteOfIt) {
   ASSERT_NE(mkdtemp(folderTemplate), nullptr);
   folder = folderTemplate;
   {
-    const WindowShot first = shot();
+    const WindowShot first = quickShot();
     screenWidth = first.screen.width;
     screenHeight = first.screen.height;
   }

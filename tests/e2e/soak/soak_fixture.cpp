@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "process_stats.h"
+#include "screen_file.h"
 
 namespace soak {
 
@@ -25,13 +26,22 @@ bool SoakTest::send(const XdoScript& script) {
   return status == 0;
 }
 
+WindowShot SoakTest::quickShot() {
+  WindowShot s;
+  std::string error;
+  EXPECT_TRUE(testing_support::captureScreen(s.screen, &error)) << error;
+  const auto& w = program().window();
+  s.originX = w.x, s.originY = w.y, s.width = w.width, s.height = w.height;
+  return s;
+}
+
 WindowShot SoakTest::waitFor(const std::function<bool(const WindowShot&)>& test, const std::string& what) {
   const auto deadline = Clock::now() + std::chrono::duration<double>(kTimeout);
-  WindowShot s = shot();
+  WindowShot s = quickShot();
   bool passed = test(s);
   while (!passed && Clock::now() < deadline && program().running()) {
-    testing_support::pause(0.05);
-    s = shot();
+    testing_support::pause(0.02);
+    s = quickShot();
     passed = test(s);
   }
   EXPECT_TRUE(passed) << "waited " << kTimeout << " s for " << what;
@@ -39,7 +49,7 @@ WindowShot SoakTest::waitFor(const std::function<bool(const WindowShot&)>& test,
 }
 
 WindowShot SoakTest::waitStill(const Box& box) {
-  WindowShot previous = shot();
+  WindowShot previous = quickShot();
   return waitFor(
       [&](const WindowShot& s) {
         const bool still = differingPixels(previous, s, box) == 0;

@@ -34,6 +34,9 @@ protected:
   // Sends the chain; a failed xdotool call fails the test and says which it was.
   bool send(const XdoScript& script);
 
+  // A screenshot straight from the X server: milliseconds where ImageMagick takes most of a
+  // second, so that waits see the program's frames as they come.
+  WindowShot quickShot();
   // Screenshots until one passes; the last one either way. Fails the test after kTimeout.
   WindowShot waitFor(const std::function<bool(const WindowShot&)>& test, const std::string& what);
   // Until two screenshots a tenth of a second apart agree within the box.

@@ -1,0 +1,161 @@
+// The real program for 20 000 frames (about five and a half minutes at 60 a second) with the
+// panel shown and the SIZE slider dragged back and forth at a hand's pace: its resident memory
+// stays flat (checked), and the frame pacing is printed as a figure (never checked: a loaded
+// machine is slow). The pacing comes from the flower's opening, which takes exactly 100 frames:
+// GENERATE is clicked and the screen watched, the time from the first frame of the new flower
+// to its last one gives the period, at the start of the run and at its end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "panel_rows.h"
+#include "process_stats.h"
+#include "soak_fixture.h"
+
+namespace {
+
+using namespace soak;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFrames = 20000;
+constexpr double kFramesSeconds = kFrames / kFramesPerSecond;
+// Memory held beyond that after the first thousand frames, at any sample after it.
+constexpr long kMarginKiB = 2 * 1024;
+// Below the title, the buttons and the help line, left of the panel: the flower alone.
+const Box kFlowerBox{0, 130, 819, 768};
+
+std::size_t pictureHash(const WindowShot& s, const Box& box) {
+  std::size_t h = 1469598103934665603ull;
+  for (int y = box.y0; y < box.y1; ++y)
+    for (int x = box.x0; x < box.x1; ++x) {
+      if (!s.contains(x, y)) continue;
+      const auto c = s.at(x, y);
+      h = (h ^ (c.r | c.g << 8 | c.b << 16)) * 1099511628211ull;
+    }
+  return h;
+}
+
+struct Opening {
+  bool measured = false;
+  double seconds = 0;       // from the first picture of the new flower to its last
+  double shotInterval = 0;  // mean time between two screenshots while watching
+  double msPerFrame() const { return seconds * 1000 / 99; }  // frames 1 to 100 of the opening
+};
+
+class LongRunTest : public SoakTest {
+protected:
+  int sizeY = 0;
+  bool right = true;  // where the next sweep goes
+
+  // One sweep of SIZE's track from one end to the other, a motion every 16 ms.
+  void sweep() {
+    const int from = right ? 832 : 1012, to = right ? 1012 : 832, step = right ? 9 : -9;
+    XdoScript s = moveTo(from, sizeY);
+    s.press();
+    for (int x = from + step; step > 0 ? x <= to : x >= to; x += step)
+      s.pauseFor(0.016).moveTo(screenX(x), screenY(sizeY));
+    send(s.release());
+    right = !right;
+  }
+
+  // GENERATE clicked, then screenshots until the new flower stands still: when its first frame
+  // showed and when the last one did.
+  Opening measureOpening() {
+    Opening o;
+    const WindowShot before = waitStill(kFlowerBox);
+    const std::size_t old = pictureHash(before, kFlowerBox);
+    struct Seen {
+      double t;
+      std::size_t hash;
+    };
+    std::vector<Seen> seen;
+    const auto start = Clock::now();
+    if (!send(moveTo(95, 85).press().release())) return o;
+    const auto deadline = start + std::chrono::duration<double>(kTimeout);
+    // Still: the same picture over a quarter of a second, longer than the opening's last steps.
+    auto still = [&] {
+      if (seen.size() < 2 || seen.back().hash == old) return false;
+      for (auto it = seen.rbegin(); it != seen.rend() && it->hash == seen.back().hash; ++it)
+        if (seen.back().t - it->t >= 0.25) return true;
+      return false;
+    };
+    while (!still() && Clock::now() < deadline) {
+      const WindowShot s = quickShot();
+      seen.push_back({std::chrono::duration<double>(Clock::now() - start).count(), pictureHash(s, kFlowerBox)});
+    }
+    if (!still()) {
+      ADD_FAILURE() << "the new flower did not stand still within " << kTimeout << " s";
+      return o;
+    }
+    const auto first = std::find_if(seen.begin(), seen.end(), [&](const Seen& x) { return x.hash != old; });
+    const auto last = std::find_if(seen.begin(), seen.end(), [&](const Seen& x) { return x.hash == seen.back().hash; });
+    o.measured = first != seen.end() && last != seen.end() && last > first;
+    o.seconds = o.measured ? last->t - first->t : 0;
+    o.shotInterval = seen.back().t / static_cast<double>(seen.size());
+    return o;
+  }
+};
+
+TEST_F(LongRunTest, TwentyThousandFramesWithASliderDraggedKeepMemoryFlat) {
+  const double firstFrame = uptime();  // the window is up: frames begin about now
+  sizeY = static_cast<int>(testing_support::panelRow("SIZE").middle());
+  showPanel();
+  // The largest and the smallest flower SIZE makes, before the memory is taken as the baseline.
+  while (!HasFailure() && uptime() < firstFrame + 1000 / kFramesPerSecond) sweep();
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(program().running());
+  const long baseline = residentKiB();
+  const double cpuAtBaseline = testing_support::cpuSeconds(program().pid()).value_or(0);
+  const double baselineAt = uptime();
+
+  const Opening atStart = measureOpening();
+  long highest = baseline, lowest = baseline;
+  int samples = 0, sweeps = 0;
+  double nextSample = uptime() + 10;
+  while (!HasFailure() && program().running() && uptime() < firstFrame + kFramesSeconds) {
+    sweep();
+    ++sweeps;
+    if (uptime() >= nextSample) {
+      const long now = residentKiB();
+      highest = std::max(highest, now), lowest = std::min(lowest, now);
+      ++samples;
+      nextSample += 10;
+    }
+  }
+  ASSERT_FALSE(HasFailure()) << "after " << sweeps << " sweeps";
+  ASSERT_TRUE(program().running()) << "the program ended after " << sweeps << " sweeps";
+  const Opening atEnd = measureOpening();
+  const long end = residentKiB();
+  highest = std::max(highest, end), lowest = std::min(lowest, end);
+  const double endAt = uptime();
+  const double cpu = testing_support::cpuSeconds(program().pid()).value_or(0) - cpuAtBaseline;
+
+  std::printf("long run: %.1f s of uptime after the first frame (%d frames at 60 a second), %d sweeps of SIZE\n",
+              endAt - firstFrame, static_cast<int>((endAt - firstFrame) * kFramesPerSecond), sweeps);
+  std::printf("long run: resident memory %ld KiB after the first thousand frames (uptime %.1f s), %ld KiB at the "
+              "end; %d samples between %ld and %ld KiB\n",
+              baseline, baselineAt, end, samples, lowest, highest);
+  for (const auto& [when, o] : {std::pair{"start", atStart}, std::pair{"end", atEnd}})
+    if (o.measured)
+      std::printf("long run: pacing at the %s: the opening's 99 frame periods in %.0f ms, %.1f ms a frame "
+                  "(screenshots every %.0f ms)\n",
+                  when, o.seconds * 1000, o.msPerFrame(), o.shotInterval * 1000);
+  std::printf("long run: process CPU %.0f%% of one processor after the baseline\n", 100 * cpu / (endAt - baselineAt));
+  std::fflush(stdout);
+
+  if (kResidentMemoryMeaningful) {
+    EXPECT_LE(highest, baseline + kMarginKiB) << "the program grew by " << (highest - baseline) << " KiB";
+  }
+
+  send(moveTo(600, 720).key("Escape"));
+  const auto status = program().waitForExit(kTimeout);
+  ASSERT_TRUE(status.has_value()) << "still running after Escape";
+  EXPECT_TRUE(status->exited && status->code == 0) << status->describe();
+}
+
+}  // namespace
