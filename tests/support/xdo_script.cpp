@@ -52,7 +52,7 @@ XdoScript& XdoScript::pauseFor(double seconds) {
 }
 
 XdoScript& XdoScript::type(const std::string& text) {
-  append({"type", "--delay", "5", "--", text});
+  append({"type", "--delay", "20", "--", text});
   typed_ = true;
   return *this;
 }

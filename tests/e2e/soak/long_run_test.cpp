@@ -44,6 +44,7 @@ struct Opening {
   bool measured = false;
   double seconds = 0;       // from the first picture of the new flower to its last
   double shotInterval = 0;  // mean time between two screenshots while watching
+  int pictures = 0;         // different pictures seen on the way: at most the 100 frames
   double msPerFrame() const { return seconds * 1000 / 99; }  // frames 1 to 100 of the opening
 };
 
@@ -77,11 +78,12 @@ protected:
     const auto start = Clock::now();
     if (!send(moveTo(95, 85).press().release())) return o;
     const auto deadline = start + std::chrono::duration<double>(kTimeout);
-    // Still: the same picture over a quarter of a second, longer than the opening's last steps.
+    // Still: the same picture for a whole second, so that a stall of a loaded machine in the
+    // middle of the opening is not taken for its end.
     auto still = [&] {
       if (seen.size() < 2 || seen.back().hash == old) return false;
       for (auto it = seen.rbegin(); it != seen.rend() && it->hash == seen.back().hash; ++it)
-        if (seen.back().t - it->t >= 0.25) return true;
+        if (seen.back().t - it->t >= 1.0) return true;
       return false;
     };
     while (!still() && Clock::now() < deadline) {
@@ -97,6 +99,8 @@ protected:
     o.measured = first != seen.end() && last != seen.end() && last > first;
     o.seconds = o.measured ? last->t - first->t : 0;
     o.shotInterval = seen.back().t / static_cast<double>(seen.size());
+    for (auto it = first; it != seen.end() && it <= last; ++it)
+      if (it == first || it->hash != (it - 1)->hash) ++o.pictures;
     return o;
   }
 };
@@ -143,8 +147,8 @@ TEST_F(LongRunTest, TwentyThousandFramesWithASliderDraggedKeepMemoryFlat) {
   for (const auto& [when, o] : {std::pair{"start", atStart}, std::pair{"end", atEnd}})
     if (o.measured)
       std::printf("long run: pacing at the %s: the opening's 99 frame periods in %.0f ms, %.1f ms a frame "
-                  "(screenshots every %.0f ms)\n",
-                  when, o.seconds * 1000, o.msPerFrame(), o.shotInterval * 1000);
+                  "(screenshots every %.0f ms, %d different pictures seen)\n",
+                  when, o.seconds * 1000, o.msPerFrame(), o.shotInterval * 1000, o.pictures);
   std::printf("long run: process CPU %.0f%% of one processor after the baseline\n", 100 * cpu / (endAt - baselineAt));
   std::fflush(stdout);
 

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -78,7 +79,7 @@ protected:
   int width = kWidth, height = kHeight;  // the window's size as the stream last set it
   int screenWidth = 0, screenHeight = 0;
   Point pointer;  // window coordinates
-  std::vector<std::string> exported;  // every confirmed export's path, in order
+  std::vector<std::string> exported;  // every file confirmed exports wrote, in order
   int replaced = 0;
   std::string folder;
 
@@ -206,44 +207,44 @@ protected:
     ++counts["window resize"];
   }
 
-  // A top-level window other than the program's, viewable: the save dialog.
-  bool dialogShown() {
-    const auto r = testing_support::runCommand({"xwininfo", "-root", "-children"});
-    std::istringstream in(r.output);
-    for (std::string line; std::getline(in, line);) {
-      const auto start = line.find("0x");
-      if (start == std::string::npos) continue;
-      const std::string id = line.substr(start, line.find(' ', start) - start);
-      if (id == program().window().id) continue;
-      const auto info = testing_support::runCommand({"xwininfo", "-id", id});
-      if (info.output.find("Map State: IsViewable") != std::string::npos) return true;
-    }
-    return false;
+  // The save dialog's window while one is shown; xdotool's search exits with 1 when none is.
+  std::string dialogWindow() {
+    const auto r = testing_support::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^Export your file$"});
+    EXPECT_TRUE(r.status == 0 || r.status == 1) << "xdotool search failed with status " << r.status;
+    return r.status == 0 ? r.output.substr(0, r.output.find('\n')) : std::string();
   }
-  bool waitDialog(bool shown) {
+  // Polls until done or kTimeout; the polling interval is no wait for time.
+  bool waitUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kTimeout);
-    while (dialogShown() != shown) {
+    while (!done()) {
       if (std::chrono::steady_clock::now() > deadline || !program().running()) return false;
       testing_support::pause(0.05);
     }
     return true;
   }
-  // A click on EXPORT, then the dialog cancelled with Escape or given a path with Return: a
-  // fresh one, or now and then the last one exported (the program then warns that it replaces).
+  // A click on EXPORT; once the dialog holds the keyboard, Escape, or a path typed over the
+  // proposed name and Return: a fresh path, or now and then the last one exported (the program
+  // then warns that it replaces a file). The pointer leaves the window meanwhile, so the keys
+  // reach the dialog through its focus alone.
   void exportOnce() {
-    XdoScript s;
-    const bool fits = inside({265, 85});
-    if (!fits) {
+    if (!inside({265, 85})) {
       width = kWidth, height = kHeight;
       send(XdoScript().resizeWindow(program().window().id, width, height));
       ++counts["window resize"];
     }
-    moveTo(s, {265, 85}).press().release();
-    if (!send(s)) return;
-    ASSERT_TRUE(waitDialog(true)) << "no save dialog after a click on EXPORT";
+    XdoScript click;
+    if (!send(moveTo(click, {265, 85}).press().release())) return;
+    std::string dialog;
+    ASSERT_TRUE(waitUntil([&] { return !(dialog = dialogWindow()).empty(); })) << "no save dialog after EXPORT";
+    ASSERT_TRUE(waitUntil([&] {
+      const auto r = testing_support::runCommand({"xdotool", "getwindowfocus"});
+      return r.status == 0 && r.output.substr(0, r.output.find('\n')) == dialog;
+    })) << "the save dialog did not take the focus";
+    XdoScript away;
+    send(moveTo(away, {screenWidth - 2 - program().window().x, screenHeight - 2 - program().window().y}));
     if (chance(0.4)) {
       send(XdoScript().key("Escape"));
-      ASSERT_TRUE(waitDialog(false)) << "the save dialog stayed after Escape";
+      ASSERT_TRUE(waitUntil([&] { return dialogWindow().empty(); })) << "the save dialog stayed after Escape";
       ++counts["export cancelled"];
       return;
     }
@@ -251,8 +252,10 @@ protected:
     const std::string path = over ? exported.back() : folder + "/flower-" + std::to_string(exported.size()) + ".pdf";
     send(XdoScript().key("ctrl+a").type(path));
     send(XdoScript().key("Return"));
-    ASSERT_TRUE(waitDialog(false)) << "the save dialog stayed after Return with " << path;
-    exported.push_back(path);
+    ASSERT_TRUE(waitUntil([&] { return dialogWindow().empty(); })) << "the save dialog stayed after Return";
+    struct stat st;
+    ASSERT_TRUE(waitUntil([&] { return stat(path.c_str(), &st) == 0; })) << "no file written at " << path;
+    if (!over) exported.push_back(path);
     replaced += over;
     ++counts[over ? "export over an existing file" : "export confirmed"];
   }
