@@ -1,7 +1,7 @@
 // The real program under a seeded stream of random input for about a minute: clicks, drags
 // (some out of the window and back), moves, keys (space, arrows, letters; never Escape) and
-// window resizes, the panel shown and hidden on the way, and EXPORT dialogs cancelled or
-// confirmed. Afterwards it must still run, end on Escape with status 0, hold no more memory than
+// window resizes, the panel shown and hidden on the way, and (ORVANTA_RANDOM_EXPORTS=1) EXPORT
+// dialogs cancelled or confirmed. Afterwards it must still run, end on Escape with status 0, hold no more memory than
 // after its first thousand frames (within a small margin), have printed nothing but the button
 // warnings (and the replace warning for an export over an existing file), and every confirmed
 // export must be a valid PDF. The seed is printed; ORVANTA_RANDOM_SEED=<seed> replays a stream.
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "panel_rows.h"
+#include "pdf_checks.h"
 #include "screen.h"
 #include "soak_fixture.h"
 
@@ -29,9 +30,15 @@ namespace {
 using namespace soak;
 using testing_support::panelRow;
 
-// EXPORT dialogs join the stream once the program exports; until then the stream never presses
-// on the EXPORT button.
-constexpr bool kExportsInStream = false;
+// EXPORT dialogs in the stream: ORVANTA_RANDOM_EXPORTS=1. Off by default for now: with them the
+// program prints GTK-CRITICAL lines (gtk_tree_view_get_selection: assertion 'GTK_IS_TREE_VIEW
+// (tree_view)' failed, and five more) after some confirmed dialog, and its memory grows by some
+// megabytes over a dozen dialogs; both want looking into in the save dialog before the stream
+// can hold exports and pass.
+bool exportsInStream() {
+  const char* on = std::getenv("ORVANTA_RANDOM_EXPORTS");
+  return on && std::string(on) == "1";
+}
 
 constexpr double kStreamSeconds = 60;
 constexpr int kMaxSteps = 4000;
@@ -81,7 +88,7 @@ protected:
   Point pointer;  // window coordinates
   std::vector<std::string> exported;  // every file confirmed exports wrote, in order
   int replaced = 0;
-  std::string folder;
+  testing_support::TemporaryFolder folder;
 
   int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
   bool chance(double p) { return std::bernoulli_distribution(p)(rng); }
@@ -222,6 +229,18 @@ protected:
     }
     return true;
   }
+  // The whole screen unchanged over a third of a second (the entry's cursor blinks slower).
+  void waitScreenStill() {
+    const Box all{-program().window().x, -program().window().y, screenWidth, screenHeight};
+    WindowShot previous = quickShot();
+    auto since = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitUntil([&] {
+      const WindowShot now = quickShot();
+      if (differingPixels(previous, now, all) != 0) since = std::chrono::steady_clock::now();
+      previous = now;
+      return std::chrono::steady_clock::now() - since > std::chrono::duration<double>(0.3);
+    })) << "the screen never stood still";
+  }
   // A click on EXPORT; once the dialog holds the keyboard, Escape, or a path typed over the
   // proposed name and Return: a fresh path, or now and then the last one exported (the program
   // then warns that it replaces a file). The pointer leaves the window meanwhile, so the keys
@@ -248,11 +267,26 @@ protected:
       ++counts["export cancelled"];
       return;
     }
-    const bool over = !exported.empty() && chance(0.3);
-    const std::string path = over ? exported.back() : folder + "/flower-" + std::to_string(exported.size()) + ".pdf";
+    // Fresh names begin with a letter no other file of the folder begins with, so that GTK's
+    // completion of the name has nothing to offer for them.
+    static const std::string kFirst = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const bool over = !exported.empty() && (chance(0.3) || exported.size() >= kFirst.size());
+    const std::string path = over ? exported.back() : folder.file(kFirst.substr(exported.size(), 1) + "-flower.pdf");
     send(XdoScript().key("ctrl+a").type(path));
-    send(XdoScript().key("Return"));
-    ASSERT_TRUE(waitUntil([&] { return dialogWindow().empty(); })) << "the save dialog stayed after Return";
+    // The name's completion list may have opened over the dialog: then a Return closes it and
+    // the next one saves. Once the screen stands still after a Return, the dialog still there
+    // asks for another.
+    bool gone = false;
+    for (int tries = 0; tries < 3 && !gone; ++tries) {
+      waitScreenStill();
+      send(XdoScript().key("Return"));
+      waitScreenStill();
+      gone = dialogWindow().empty();
+    }
+    if (!gone) {
+      shot();  // kept with the failure
+      FAIL() << "the save dialog stayed after three Returns";
+    }
     struct stat st;
     ASSERT_TRUE(waitUntil([&] { return stat(path.c_str(), &st) == 0; })) << "no file written at " << path;
     if (!over) exported.push_back(path);
@@ -267,7 +301,7 @@ protected:
     else if (roll < 54) drag(false);
     else if (roll < 60) drag(true);
     else if (roll < 90) key();
-    else if (roll < 94 || !kExportsInStream) resize();
+    else if (roll < 98 || !exportsInStream()) resize();
     else exportOnce();
   }
 
@@ -292,21 +326,19 @@ protected:
         "the window drawn at its largest");
     send(XdoScript().resizeWindow(program().window().id, kWidth, kHeight));
     width = kWidth, height = kHeight;
-    if (kExportsInStream) exportOnce();
+    if (exportsInStream()) exportOnce();
   }
 };
 
 TEST_F(RandomInputTest, TheProgramSurvivesAMinuteOfIt) {
   const unsigned long long seed = seedFromEnvironment();
-  std::printf("random input: seed %llu (replay with ORVANTA_RANDOM_SEED=%llu)\n", seed, seed);
+  std::printf("random input: seed %llu (replay with ORVANTA_RANDOM_SEED=%llu), exports %s\n", seed, seed,
+              exportsInStream() ? "in the stream" : "left out (ORVANTA_RANDOM_EXPORTS=1 puts them in)");
   std::fflush(stdout);
   RecordProperty("seed", std::to_string(seed));
   SCOPED_TRACE("seed " + std::to_string(seed));
   rng.seed(seed);
 
-  char folderTemplate[] = "/tmp/orvanta-exports-XXXXXX";
-  ASSERT_NE(mkdtemp(folderTemplate), nullptr);
-  folder = folderTemplate;
   {
     const WindowShot first = quickShot();
     screenWidth = first.screen.width;
@@ -368,10 +400,9 @@ TEST_F(RandomInputTest, TheProgramSurvivesAMinuteOfIt) {
   EXPECT_EQ(replaceWarnings, replaced);
 
   for (const std::string& path : exported) {
-    const auto check = testing_support::runCommand({"qpdf", "--check", path});
-    EXPECT_EQ(check.status, 0) << path << " is not a valid PDF:\n" << check.output;
+    const testing_support::PdfFacts pdf = testing_support::inspectPdf(path);
+    EXPECT_TRUE(pdf.valid) << path << " is not a valid PDF (qpdf --check):\n" << pdf.checkOutput;
   }
-  testing_support::runCommand({"rm", "-rf", folder});
 }
 
 }  // namespace
