@@ -44,8 +44,10 @@ constexpr double kStreamSeconds = 60;
 constexpr int kMaxSteps = 4000;
 // The largest window the stream makes; the warm-up visits it with the heaviest flower.
 constexpr int kMaxWidth = 1920, kMaxHeight = 1080;
-// Memory held at the end beyond that after the first thousand frames.
-constexpr long kMarginKiB = 4 * 1024;
+// Memory held at the end beyond that after the first thousand frames. Runs beside the rest of
+// the suite on a loaded machine ended between -3 and +7 MB (a replay of the +7 MB seed alone:
+// +1 MB): what the GL driver and the allocator hold then depends on how input and frames fell.
+constexpr long kMarginKiB = 10 * 1024;
 
 const char kButtonWarning[] =
     "[warning] OFXUILABELBUTTON: DON'T USE THIS CONSTRUCTOR. THIS WILL BE REMOVED ON FUTURE RELEASES.";
