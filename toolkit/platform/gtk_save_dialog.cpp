@@ -46,6 +46,10 @@ ofSaveDialogResult gtkSaveDialog(const std::string& defaultName, const std::stri
       result.bSuccess = true;
     }
   }
+  // Hidden and settled before it is destroyed: the chooser's pending location-entry callbacks
+  // otherwise run on its torn-down file list and GTK complains on the console.
+  gtk_widget_hide(dialog);
+  settle();
   gtk_widget_destroy(dialog);
   settle();
   return result;

@@ -30,11 +30,9 @@ namespace {
 using namespace soak;
 using testing_support::panelRow;
 
-// EXPORT dialogs in the stream: ORVANTA_RANDOM_EXPORTS=1. Off by default for now: with them the
-// program prints GTK-CRITICAL lines (gtk_tree_view_get_selection: assertion 'GTK_IS_TREE_VIEW
-// (tree_view)' failed, and five more) after some confirmed dialog, and its memory grows by some
-// megabytes over a dozen dialogs; both want looking into in the save dialog before the stream
-// can hold exports and pass.
+// EXPORT dialogs in the stream: ORVANTA_RANDOM_EXPORTS=1. Off by default for now: over a dozen
+// dialogs the program's memory grows by up to some 20 MB (GTK's file chooser), more than the
+// margin allows; that wants looking into before the stream can hold exports and pass.
 bool exportsInStream() {
   const char* on = std::getenv("ORVANTA_RANDOM_EXPORTS");
   return on && std::string(on) == "1";
