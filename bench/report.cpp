@@ -55,6 +55,19 @@ void drawRows(const Figures& f, const FlowerCase& flower) {
               number(figureOr(f, k + " floor vs cached differing pixels"), 0).c_str());
 }
 
+// One row a paced run: its figures are filed under "<key> process cpu %" and so on.
+template <std::size_t N>
+void printPacedRows(const Figures& f, const std::pair<const char*, const char*> (&rows)[N]) {
+  for (const auto& [k, label] : rows) {
+    const std::string p = k;
+    std::printf("  %-40s %11s%% %11s%% %8s %8s %8sms\n", label,
+                number(figureOr(f, p + " process cpu %"), 1).c_str(),
+                number(figureOr(f, p + " main thread cpu %"), 1).c_str(), number(figureOr(f, p + " fps"), 1).c_str(),
+                number(figureOr(f, p + " late frames"), 0).c_str(),
+                number(figureOr(f, p + " median interval ms"), 2).c_str());
+  }
+}
+
 void target(const char* what, double measured, double limit, bool lowerIsBetter, const char* unit) {
   const bool known = !std::isnan(measured);
   const bool met = known && (lowerIsBetter ? measured <= limit : measured >= limit);
@@ -98,14 +111,7 @@ void printReport(const RunInfo& info, const Figures& f) {
       {"paced floor", "floor: the flower's triangles, prepared"},
       {"paced flower", "typical flower, the program's frame"},
   };
-  for (const auto& [k, label] : paced) {
-    const std::string p = k;
-    std::printf("  %-40s %11s%% %11s%% %8s %8s %8sms\n", label,
-                number(figureOr(f, p + " process cpu %"), 1).c_str(),
-                number(figureOr(f, p + " main thread cpu %"), 1).c_str(), number(figureOr(f, p + " fps"), 1).c_str(),
-                number(figureOr(f, p + " late frames"), 0).c_str(),
-                number(figureOr(f, p + " median interval ms"), 2).c_str());
-  }
+  printPacedRows(f, paced);
   std::printf("Paced loop, nothing or little changing       %12s %12s %8s %8s %10s\n", "process CPU", "main thread",
               "fps", "late", "interval");
   const std::pair<const char*, const char*> still[] = {
@@ -116,14 +122,7 @@ void printReport(const RunInfo& info, const Figures& f) {
       {"paced scroll copied", "panel dragged over it, flower copied"},
       {"paced scroll painted", "panel dragged over it, flower painted"},
   };
-  for (const auto& [k, label] : still) {
-    const std::string p = k;
-    std::printf("  %-40s %11s%% %11s%% %8s %8s %8sms\n", label,
-                number(figureOr(f, p + " process cpu %"), 1).c_str(),
-                number(figureOr(f, p + " main thread cpu %"), 1).c_str(), number(figureOr(f, p + " fps"), 1).c_str(),
-                number(figureOr(f, p + " late frames"), 0).c_str(),
-                number(figureOr(f, p + " median interval ms"), 2).c_str());
-  }
+  printPacedRows(f, still);
   std::printf("  (CPU in %% of one processor over the measured seconds, all threads of the process; late: frames\n"
               "   more than half a period behind their slot)\n");
   rule();
