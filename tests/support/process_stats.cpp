@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,11 +33,54 @@ std::optional<double> statField(pid_t pid, std::size_t n) {
 }
 }  // namespace
 
-std::optional<long> residentKiB(pid_t pid) {
+namespace {
+std::optional<long> statusKiB(pid_t pid, const std::string& key) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(in, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
   return std::nullopt;
+}
+}  // namespace
+
+std::optional<long> residentKiB(pid_t pid) { return statusKiB(pid, "VmRSS:"); }
+
+std::optional<long> anonymousResidentKiB(pid_t pid) { return statusKiB(pid, "RssAnon:"); }
+
+std::map<std::string, long> residentKiBByMapping(pid_t pid) {
+  std::map<std::string, long> byName;
+  std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+  std::string name;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::string first;
+    fields >> first;
+    if (first == "Rss:") {
+      long kib = 0;
+      fields >> kib;
+      byName[name] += kib;
+    } else if (first.find('-') != std::string::npos && first.back() != ':') {
+      // A mapping's head: range, permissions, offset, device, inode, then the optional name.
+      std::string perms, offset, device, inode, path;
+      fields >> perms >> offset >> device >> inode;
+      std::getline(fields >> std::ws, path);
+      name = path.empty() ? "[anon]" : path.substr(path.rfind('/') + 1);
+    }
+  }
+  return byName;
+}
+
+std::string residentChanges(const std::map<std::string, long>& before, const std::map<std::string, long>& after,
+                            long minKiB) {
+  std::map<std::string, long> change;
+  for (const auto& [name, kib] : after) change[name] += kib;
+  for (const auto& [name, kib] : before) change[name] -= kib;
+  std::vector<std::pair<std::string, long>> shown;
+  for (const auto& c : change)
+    if (std::labs(c.second) >= minKiB) shown.push_back(c);
+  std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return std::labs(a.second) > std::labs(b.second); });
+  std::ostringstream out;
+  for (const auto& [name, kib] : shown) out << name << ' ' << (kib > 0 ? "+" : "") << kib << " KiB\n";
+  return out.str();
 }
 
 std::optional<double> uptimeSeconds(pid_t pid) {

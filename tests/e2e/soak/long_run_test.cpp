@@ -1,6 +1,6 @@
 // The real program for 20 000 frames (about five and a half minutes at 60 a second) with the
-// panel shown and the SIZE slider dragged back and forth at a hand's pace: its resident memory
-// stays flat (checked), and the frame pacing is printed as a figure (never checked: a loaded
+// panel shown and the SIZE slider dragged back and forth at a hand's pace: the resident memory
+// it holds of its own stays flat (checked), and the frame pacing is printed as a figure (never checked: a loaded
 // machine is slow). The pacing comes from the flower's opening, which takes exactly 100 frames:
 // GENERATE is clicked and the screen watched, the time from the first frame of the new flower
 // to its last one gives the period, at the start of the run and at its end.
@@ -109,39 +109,45 @@ TEST_F(LongRunTest, TwentyThousandFramesWithASliderDraggedKeepMemoryFlat) {
   const double firstFrame = uptime();  // the window is up: frames begin about now
   sizeY = static_cast<int>(testing_support::panelRow("SIZE").middle());
   showPanel();
+  // The opening measured first, so that the flower the run drags is the one the baseline holds:
+  // a new random flower may hold more (a heavier one, more triangles) without anything lost.
+  const Opening atStart = measureOpening();
   // The largest and the smallest flower SIZE makes, before the memory is taken as the baseline.
   while (!HasFailure() && uptime() < firstFrame + 1000 / kFramesPerSecond) sweep();
   ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(program().running());
-  const long baseline = residentKiB();
+  const long baseline = heldKiB();
+  const auto mappingsAtBaseline = testing_support::residentKiBByMapping(program().pid());
   const double cpuAtBaseline = testing_support::cpuSeconds(program().pid()).value_or(0);
   const double baselineAt = uptime();
 
-  const Opening atStart = measureOpening();
   long highest = baseline, lowest = baseline;
+  std::string series;  // every sample against the baseline, for a growth to show its shape
   int samples = 0, sweeps = 0;
   double nextSample = uptime() + 10;
   while (!HasFailure() && program().running() && uptime() < firstFrame + kFramesSeconds) {
     sweep();
     ++sweeps;
     if (uptime() >= nextSample) {
-      const long now = residentKiB();
+      const long now = heldKiB();
       highest = std::max(highest, now), lowest = std::min(lowest, now);
+      series += ' ' + std::to_string(now - baseline);
       ++samples;
       nextSample += 10;
     }
   }
   ASSERT_FALSE(HasFailure()) << "after " << sweeps << " sweeps";
   ASSERT_TRUE(program().running()) << "the program ended after " << sweeps << " sweeps";
-  const Opening atEnd = measureOpening();
-  const long end = residentKiB();
+  const long end = heldKiB();
+  const auto mappingsAtEnd = testing_support::residentKiBByMapping(program().pid());
   highest = std::max(highest, end), lowest = std::min(lowest, end);
   const double endAt = uptime();
   const double cpu = testing_support::cpuSeconds(program().pid()).value_or(0) - cpuAtBaseline;
+  const Opening atEnd = measureOpening();
 
   std::printf("long run: %.1f s of uptime after the first frame (%d frames at 60 a second), %d sweeps of SIZE\n",
               endAt - firstFrame, static_cast<int>((endAt - firstFrame) * kFramesPerSecond), sweeps);
-  std::printf("long run: resident memory %ld KiB after the first thousand frames (uptime %.1f s), %ld KiB at the "
+  std::printf("long run: memory held (RssAnon) %ld KiB after the first thousand frames (uptime %.1f s), %ld KiB at the "
               "end; %d samples between %ld and %ld KiB\n",
               baseline, baselineAt, end, samples, lowest, highest);
   for (const auto& [when, o] : {std::pair{"start", atStart}, std::pair{"end", atEnd}})
@@ -149,6 +155,9 @@ TEST_F(LongRunTest, TwentyThousandFramesWithASliderDraggedKeepMemoryFlat) {
       std::printf("long run: pacing at the %s: the opening's 99 frame periods in %.0f ms, %.1f ms a frame "
                   "(screenshots every %.0f ms, %d different pictures seen)\n",
                   when, o.seconds * 1000, o.msPerFrame(), o.shotInterval * 1000, o.pictures);
+  std::printf("long run: each sample against it, KiB:%s\n", series.c_str());
+  std::printf("long run: mappings that changed by 64 KiB or more from the baseline to the end:\n%s",
+              testing_support::residentChanges(mappingsAtBaseline, mappingsAtEnd, 64).c_str());
   std::printf("long run: process CPU %.0f%% of one processor after the baseline\n", 100 * cpu / (endAt - baselineAt));
   std::fflush(stdout);
 

@@ -1,7 +1,7 @@
 // The real program under a seeded stream of random input for about a minute: clicks, drags
 // (some out of the window and back), moves, keys (space, arrows, letters; never Escape) and
-// window resizes, the panel shown and hidden on the way, and (ORVANTA_RANDOM_EXPORTS=1) EXPORT
-// dialogs cancelled or confirmed. Afterwards it must still run, end on Escape with status 0, hold no more memory than
+// window resizes, the panel shown and hidden on the way, and EXPORT dialogs cancelled or
+// confirmed. Afterwards it must still run, end on Escape with status 0, hold no more memory than
 // after its first thousand frames (within a small margin), have printed nothing but the button
 // warnings (and the replace warning for an export over an existing file), and every confirmed
 // export must be a valid PDF. The seed is printed; ORVANTA_RANDOM_SEED=<seed> replays a stream.
@@ -22,6 +22,7 @@
 
 #include "panel_rows.h"
 #include "pdf_checks.h"
+#include "process_stats.h"
 #include "screen.h"
 #include "soak_fixture.h"
 
@@ -30,12 +31,11 @@ namespace {
 using namespace soak;
 using testing_support::panelRow;
 
-// EXPORT dialogs in the stream: ORVANTA_RANDOM_EXPORTS=1. Off by default for now: over a dozen
-// dialogs the program's memory grows by up to some 20 MB (GTK's file chooser), more than the
-// margin allows; that wants looking into before the stream can hold exports and pass.
+// EXPORT dialogs in the stream unless ORVANTA_RANDOM_EXPORTS=0 (to tell a failure of the
+// dialogs from one of the rest).
 bool exportsInStream() {
   const char* on = std::getenv("ORVANTA_RANDOM_EXPORTS");
-  return on && std::string(on) == "1";
+  return !on || std::string(on) != "0";
 }
 
 constexpr double kStreamSeconds = 60;
@@ -245,7 +245,8 @@ protected:
   // proposed name and Return: a fresh path, or now and then the last one exported (the program
   // then warns that it replaces a file). The pointer leaves the window meanwhile, so the keys
   // reach the dialog through its focus alone.
-  void exportOnce() {
+  enum class Answer { Either, Confirm, Cancel };
+  void exportOnce(Answer answer = Answer::Either) {
     if (!inside({265, 85})) {
       width = kWidth, height = kHeight;
       send(XdoScript().resizeWindow(program().window().id, width, height));
@@ -261,7 +262,7 @@ protected:
     })) << "the save dialog did not take the focus";
     XdoScript away;
     send(moveTo(away, {screenWidth - 2 - program().window().x, screenHeight - 2 - program().window().y}));
-    if (chance(0.4)) {
+    if (answer == Answer::Cancel || (answer == Answer::Either && chance(0.4))) {
       send(XdoScript().key("Escape"));
       ASSERT_TRUE(waitUntil([&] { return dialogWindow().empty(); })) << "the save dialog stayed after Escape";
       ++counts["export cancelled"];
@@ -307,7 +308,10 @@ protected:
 
   // Before the memory is taken as the baseline: the heaviest flower the panel makes (every count
   // at its top) in the largest window the stream makes, and an export, so that what the
-  // allocator and the GL driver keep for their peak is held from here on.
+  // allocator and the GL driver keep for their peak is held from here on. The export is
+  // confirmed and a second dialog then cancelled over the folder that holds the new file: GTK
+  // loads what a file chooser needs (themes, icons, the types of the files it lists) once per
+  // process and keeps it.
   void warmUp() {
     showPanel();
     for (const char* name : {"LAYER NUM", "PETAL NUM", "PETAL SPLIT NUM"}) {
@@ -326,14 +330,17 @@ protected:
         "the window drawn at its largest");
     send(XdoScript().resizeWindow(program().window().id, kWidth, kHeight));
     width = kWidth, height = kHeight;
-    if (exportsInStream()) exportOnce();
+    if (exportsInStream()) {
+      exportOnce(Answer::Confirm);
+      exportOnce(Answer::Cancel);
+    }
   }
 };
 
 TEST_F(RandomInputTest, TheProgramSurvivesAMinuteOfIt) {
   const unsigned long long seed = seedFromEnvironment();
   std::printf("random input: seed %llu (replay with ORVANTA_RANDOM_SEED=%llu), exports %s\n", seed, seed,
-              exportsInStream() ? "in the stream" : "left out (ORVANTA_RANDOM_EXPORTS=1 puts them in)");
+              exportsInStream() ? "in the stream" : "left out (ORVANTA_RANDOM_EXPORTS=0)");
   std::fflush(stdout);
   RecordProperty("seed", std::to_string(seed));
   SCOPED_TRACE("seed " + std::to_string(seed));
@@ -348,7 +355,8 @@ TEST_F(RandomInputTest, TheProgramSurvivesAMinuteOfIt) {
   warmUp();
   ASSERT_FALSE(HasFailure()) << "the warm-up failed";
   ASSERT_TRUE(waitUptime(1000 / kFramesPerSecond + 0.5)) << "the program ended before its thousandth frame";
-  const long baseline = residentKiB();
+  const long baseline = heldKiB();
+  const auto mappingsAtBaseline = testing_support::residentKiBByMapping(program().pid());
   const double baselineAt = uptime();
 
   const auto start = std::chrono::steady_clock::now();
@@ -364,13 +372,24 @@ TEST_F(RandomInputTest, TheProgramSurvivesAMinuteOfIt) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_FALSE(HasFailure()) << "after " << steps << " steps";
   ASSERT_TRUE(program().running()) << "the program ended at the end of the stream";
-  const long end = residentKiB();
+  // Measured at the size of the baseline: what the driver and the X server share for a window
+  // (its pixels, in a shared-memory segment of the window's size) follows the window.
+  if (width != kWidth || height != kHeight) {
+    width = kWidth, height = kHeight;
+    send(XdoScript().resizeWindow(program().window().id, width, height));
+  }
+  waitScreenStill();
+  ASSERT_FALSE(HasFailure()) << "the window did not come back to its first size";
+  const long end = heldKiB();
+  const auto mappingsAtEnd = testing_support::residentKiBByMapping(program().pid());
   const double endAt = uptime();
 
   std::printf("random input: %d steps in %.1f s (uptime %.1f s to %.1f s)\n", steps, seconds, baselineAt, endAt);
   for (const auto& [kind, n] : counts) std::printf("  %-40s %5d\n", kind.c_str(), n);
-  std::printf("random input: resident memory %ld KiB after the first thousand frames, %ld KiB at the end\n",
+  std::printf("random input: memory held (RssAnon) %ld KiB after the first thousand frames, %ld KiB at the end\n",
               baseline, end);
+  std::printf("random input: mappings that changed by 64 KiB or more meanwhile:\n%s",
+              testing_support::residentChanges(mappingsAtBaseline, mappingsAtEnd, 64).c_str());
   std::fflush(stdout);
   RecordProperty("steps", steps);
 

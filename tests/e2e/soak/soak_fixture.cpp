@@ -74,6 +74,6 @@ bool SoakTest::waitUptime(double seconds) {
   return program().running();
 }
 
-long SoakTest::residentKiB() { return testing_support::residentKiB(program().pid()).value_or(0); }
+long SoakTest::heldKiB() { return testing_support::anonymousResidentKiB(program().pid()).value_or(0); }
 
 }  // namespace soak

@@ -46,7 +46,8 @@ protected:
   // Until the program has run this long by its own clock; false if it ended first.
   bool waitUptime(double seconds);
   double uptime();
-  long residentKiB();
+  // The resident memory the program holds of its own (anonymousResidentKiB).
+  long heldKiB();
 };
 
 // Pixels of the box that differ between two screenshots.
