@@ -4,30 +4,26 @@
 // that still ends the program with status 0. The data folder is "data/" beside the executable.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "picture_checks.h"
 #include "platform/image_codec.h"
-#include "screen.h"
+#include "program_fixture.h"
 #include "test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Box;
-using testing_support::Program;
 using testing_support::Rgb;
 using testing_support::WindowShot;
 
@@ -35,8 +31,6 @@ const char* const kFont = "NewMedia Fett.ttf";
 const char* const kPicture = "colorPickerImage.jpg";
 const std::string kWarning =
     "[warning] OFXUILABELBUTTON: DON'T USE THIS CONSTRUCTOR. THIS WILL BE REMOVED ON FUTURE RELEASES.";
-// Long enough for a loaded machine; every wait ends as soon as it is met.
-constexpr double kPatience = 30.0;
 
 std::string bytesOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -116,15 +110,6 @@ const BadData kCases[] = {
      true, "INVALID FILENAME", 1},
 };
 
-bool waitFor(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPatience);
-  for (;;) {
-    if (done()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-}
-
 // Each distinct line of a console text with how often it came.
 std::map<std::string, int> linesOf(const std::string& text) {
   std::map<std::string, int> lines;
@@ -133,7 +118,8 @@ std::map<std::string, int> linesOf(const std::string& text) {
   return lines;
 }
 
-class BadDataFiles : public ::testing::TestWithParam<BadData> {
+// The program started from a copy beside the spoilt data folder.
+class BadDataFiles : public testing_support::ProgramTest, public ::testing::WithParamInterface<BadData> {
 protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "orvanta-bad-data-XXXXXX").string();
@@ -141,40 +127,30 @@ protected:
     folder_ = fs::canonical(pattern);
     fs::copy_file(fs::path(testing_support::binDir()) / "orvanta", folder_ / "orvanta");
     fs::copy(testing_support::dataDir(), folder_ / "data", fs::copy_options::recursive);
+    GetParam().spoil(folder_ / "data");
+    if (HasFatalFailure()) return;
+    ProgramTest::SetUp();
   }
   void TearDown() override {
-    if (HasFailure() && program_) std::printf("standard error:\n%s\n", program_->standardError().c_str());
-    program_.reset();
-    fs::remove_all(folder_);
+    ProgramTest::TearDown();
+    if (!folder_.empty()) fs::remove_all(folder_);
   }
-
-  void input(const std::vector<std::string>& command) {
-    const auto r = testing_support::runCommand(command);
-    EXPECT_EQ(r.status, 0) << command[0] << " " << command[1] << " failed";
-  }
+  std::string programPath() const override { return (folder_ / "orvanta").string(); }
 
   fs::path folder_;
-  std::unique_ptr<Program> program_;
 };
 
 TEST_P(BadDataFiles, LogsTheFailureAndDrawsTheFlower) {
   const BadData& c = GetParam();
-  c.spoil(folder_ / "data");
-  if (HasFatalFailure()) return;
-  program_ = std::make_unique<Program>((folder_ / "orvanta").string());
-  ASSERT_TRUE(program_->waitForWindow(kPatience)) << "no window";
-
   // Even the thinnest random petals cover far more than this of the disc about the centre.
   const Box disc{512 - 250, 384 - 250, 512 + 250, 384 + 250};
   const auto coloured = [](Rgb rgb) { return testing_support::isColoured(rgb); };
-  WindowShot shot;
-  EXPECT_TRUE(waitFor([&] {
-    return program_->screenshot(shot) && testing_support::countPixels(shot, disc, coloured) >= 1000;
-  })) << "no flower drawn";
-  ASSERT_TRUE(waitFor([&] { return program_->standardOutput().size() >= 2 * (kWarning.size() + 1); }));
-  EXPECT_EQ(program_->standardOutput(), kWarning + "\n" + kWarning + "\n");
+  shotWhen([&](const WindowShot& s) { return testing_support::countPixels(s, disc, coloured) >= 1000; },
+           "a flower about the centre");
+  ASSERT_TRUE(waitForOutput([&](const std::string& out) { return out.size() >= 2 * (kWarning.size() + 1); }));
+  EXPECT_EQ(program().standardOutput(), kWarning + "\n" + kWarning + "\n");
 
-  std::map<std::string, int> errors = linesOf(program_->standardError());
+  std::map<std::string, int> errors = linesOf(program().standardError());
   if (c.pictureFails) {
     EXPECT_EQ(errors["[error] Couldn't load image from GUI/colorPickerImage.jpg"], 1);
     errors.erase("[error] Couldn't load image from GUI/colorPickerImage.jpg");
@@ -194,11 +170,7 @@ TEST_P(BadDataFiles, LogsTheFailureAndDrawsTheFlower) {
   }
   for (const auto& [line, count] : errors) ADD_FAILURE() << "unexpected on standard error (" << count << "x): " << line;
 
-  input({"xdotool", "mousemove", "--window", program_->window().id, "600", "720"});
-  input({"xdotool", "key", "Escape"});
-  const auto status = program_->waitForExit(kPatience);
-  ASSERT_TRUE(status.has_value()) << "still running after Escape";
-  EXPECT_TRUE(status->exited && status->code == 0) << status->describe();
+  quitWithEscape();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadDataFiles, ::testing::ValuesIn(kCases),

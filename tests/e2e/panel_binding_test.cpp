@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "picture_checks.h"
@@ -18,68 +16,25 @@
 namespace {
 
 using testing_support::Box;
+using testing_support::differingPixels;
+using testing_support::kBackOnWhite;
+using testing_support::kClearColumns;
+using testing_support::kFlowerBox;
 using testing_support::Rgb;
 using testing_support::WindowShot;
 
-const Rgb kBackOnWhite{128, 128, 128};  // the panel's (0, 0, 0, 127) over the white window
-// Below the title, the buttons and the help line, left of the panel: the flower alone.
-const Box kFlowerBox{0, 130, 819, 768};
 // The widget column (x 827.2 to 1016) where no petal reaches while the flower is at most 300
 // pixels a unit (a petal stays within 1.15 units of the centre): only the panel shows.
 const Box kColumn{828, 0, 1016, 768};
-const Box kClearColumn{900, 0, 1010, 768};
 const Box kTitleBox{10, 10, 250, 60};
 
 bool notWhite(Rgb c) { return !testing_support::isWhite(c); }
 int distance(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
 
-int differingPixels(const WindowShot& a, const WindowShot& b, const Box& box) {
-  int n = 0;
-  for (int y = box.y0; y < box.y1; ++y)
-    for (int x = box.x0; x < box.x1; ++x)
-      if (a.contains(x, y) && b.contains(x, y) && a.at(x, y) != b.at(x, y)) ++n;
-  return n;
-}
-
 class PanelBindingTest : public testing_support::ProgramTest {
 protected:
-  static constexpr double kTimeout = 30;  // seconds; a loaded machine or a sanitizer build is slow
-
-  // Screenshots until one passes the test; the last one either way. After one wait has timed
-  // out the later ones look once, so a failing test ends within the test's time limit.
-  WindowShot waitFor(const std::function<bool(const WindowShot&)>& test, const char* what) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timedOut_ ? 0 : kTimeout);
-    WindowShot s = shot();
-    bool passed = test(s);
-    while (!passed && std::chrono::steady_clock::now() < deadline) {
-      testing_support::pause(0.05);
-      s = shot();
-      passed = test(s);
-    }
-    timedOut_ = timedOut_ || !passed;
-    EXPECT_TRUE(passed) << "waited " << kTimeout << " s for " << what;
-    return s;
-  }
-  // A picture whose box stands still: two screenshots a tenth of a second apart agree.
-  WindowShot waitStill(const Box& box) {
-    WindowShot previous = shot();
-    return waitFor(
-        [&](const WindowShot& s) {
-          const bool still = differingPixels(previous, s, box) == 0;
-          previous = s;
-          if (!still) testing_support::pause(0.1);
-          return still;
-        },
-        "a still picture");
-  }
   // The panel shown, risen to the top and standing there over a fully open flower.
-  WindowShot showPanel() {
-    pointerToQuietSpot();
-    program().key("space");
-    waitFor([](const WindowShot& s) { return testing_support::near(kBackOnWhite, 2)(s.at(1020, 5)); },
-            "the panel's back at the top right");
-    return waitStill(Box{0, 130, 1024, 768});
-  }
+  WindowShot showPanel() { return ProgramTest::showPanel(Box{0, 130, 1024, 768}); }
   void click(int x, int y) {
     program().moveMouse(x, y);
     program().pressButton();
@@ -111,9 +66,6 @@ protected:
   static int fillLength(const WindowShot& s, int y) {
     return testing_support::countPixels(s, Box{827, y, 1017, y + 1}, [](Rgb c) { return c.r > 170; });
   }
-
-private:
-  bool timedOut_ = false;
 };
 
 TEST_F(PanelBindingTest, DraggingSizeToItsRightEndMakesTheFlowerLarger) {
@@ -123,8 +75,8 @@ TEST_F(PanelBindingTest, DraggingSizeToItsRightEndMakesTheFlowerLarger) {
   const int pixelsBefore = testing_support::countPixels(before, kFlowerBox, notWhite);
 
   dragAlong(900, 1020, bar);  // past the track's end at 1016
-  waitFor([&](const WindowShot& s) { return differingPixels(before, s, kFlowerBox) > 0; }, "a changed flower");
-  const WindowShot after = waitStill(kFlowerBox);
+  shotWhen([&](const WindowShot& s) { return differingPixels(before, s, kFlowerBox) > 0; }, "a changed flower");
+  const WindowShot after = stillShot(kFlowerBox);
   // 400 pixels a unit against at most 300 before: more than 1.7 times the area, less what the
   // window cuts off.
   EXPECT_GT(testing_support::countPixels(after, kFlowerBox, notWhite), pixelsBefore * 1.3)
@@ -135,8 +87,8 @@ TEST_F(PanelBindingTest, DraggingSizeToItsRightEndMakesTheFlowerLarger) {
 TEST_F(PanelBindingTest, ClickOnGenerateChangesTheFlowerAndThePanelsValues) {
   const WindowShot before = showPanel();
   click(95, 85);
-  waitFor([&](const WindowShot& s) { return differingPixels(before, s, kFlowerBox) > 1000; }, "a new flower");
-  const WindowShot after = waitStill(kFlowerBox);
+  shotWhen([&](const WindowShot& s) { return differingPixels(before, s, kFlowerBox) > 1000; }, "a new flower");
+  const WindowShot after = stillShot(kFlowerBox);
   EXPECT_GT(differingPixels(before, after, kFlowerBox), 1000);
   // The bars and value labels of the sliders and pads at the top of the panel.
   EXPECT_GT(differingPixels(before, after, Box{kColumn.x0, 80, kColumn.x1, 520}), 100)
@@ -151,14 +103,7 @@ TEST_F(PanelBindingTest, APressOnGenerateDraggedOffChangesNothing) {
   program().moveMouse(95, 85);  // back over the button: the click stays cancelled
   program().releaseButton();
   // The input is handled in order: once the panel is hidden, the release has been handled too.
-  program().moveMouse(600, 720);
-  program().key("space");
-  const WindowShot after = waitFor(
-      [](const WindowShot& s) {
-        return testing_support::countPixels(s, kClearColumn, testing_support::isWhite) ==
-               testing_support::visiblePixels(s, kClearColumn);
-      },
-      "the panel hidden");
+  const WindowShot after = hidePanel();
   EXPECT_EQ(differingPixels(before, after, kFlowerBox), 0) << "the flower changed";
 }
 
@@ -167,26 +112,26 @@ TEST_F(PanelBindingTest, ArrowKeysStepAHoveredSlider) {
   const int bar = sizeBarMiddle(settled);
   ASSERT_GT(bar, 0);
   program().moveMouse(921, bar);  // hovered: the bar lights up
-  waitFor([&](const WindowShot& s) { return differingPixels(settled, s, kColumn) > 0; }, "the hovered bar");
-  const int start = fillLength(waitStill(kColumn), bar);
+  shotWhen([&](const WindowShot& s) { return differingPixels(settled, s, kColumn) > 0; }, "the hovered bar");
+  const int start = fillLength(stillShot(kColumn), bar);
   // SIZE is 200 to 300 at start, so a tenth of its range either way stays inside it.
   ASSERT_GT(start, 50);
   ASSERT_LT(start, 140);
 
   program().key("Right");
-  const WindowShot up = waitFor([&](const WindowShot& s) { return fillLength(s, bar) != start; }, "a longer fill");
+  const WindowShot up = shotWhen([&](const WindowShot& s) { return fillLength(s, bar) != start; }, "a longer fill");
   EXPECT_NEAR(fillLength(up, bar) - start, 18.9, 2) << "one step is a tenth of the track";
   program().key("Left");
   program().key("Down");
   const WindowShot down =
-      waitFor([&](const WindowShot& s) { return fillLength(s, bar) < start - 10; }, "a shorter fill");
+      shotWhen([&](const WindowShot& s) { return fillLength(s, bar) < start - 10; }, "a shorter fill");
   EXPECT_NEAR(fillLength(down, bar) - start, -18.9, 2);
 }
 
 TEST_F(PanelBindingTest, ClickOnAColourSamplerRecoloursThePetals) {
   const WindowShot before = showPanel();
   // The petal colour sampler is the first picture in the column (the pads are grey).
-  const Box sampler = testing_support::boundsOf(before, Box{kClearColumn.x0, 400, kClearColumn.x1, 768},
+  const Box sampler = testing_support::boundsOf(before, Box{kClearColumns.x0, 400, kClearColumns.x1, 768},
                                                 [](Rgb c) { return testing_support::isColoured(c, 60); });
   ASSERT_FALSE(sampler.empty()) << "no colour sampler in the panel";
   const auto titleColour = [](const WindowShot& s) {
@@ -203,7 +148,7 @@ TEST_F(PanelBindingTest, ClickOnAColourSamplerRecoloursThePetals) {
 
   click(x, y);
   // The title is drawn in the petal colour: the first sign that the pick arrived.
-  const WindowShot after = waitFor(
+  const WindowShot after = shotWhen(
       [&](const WindowShot& s) {
         const auto c = titleColour(s);
         return c && distance(*c, *oldPetals) > 15;

@@ -14,10 +14,10 @@
 namespace {
 
 using namespace soak;
+using testing_support::kFlowerBox;
+using testing_support::kPanelColumn;
 using testing_support::panelRow;
 
-// Below the title, the buttons and the help line, left of the panel: the flower alone.
-const Box kFlowerBox{0, 130, 819, 768};
 // The panel scrolled up as far as it goes: its bottom edge on the window's.
 constexpr int kScrolledUp = 768 - 1400;
 
@@ -46,7 +46,7 @@ protected:
     for (int i = 1; i <= 35; ++i) s.moveTo(screenX(1020), screenY(from + i * step));
     send(s.release());
     panelTop = up ? kScrolledUp : 0;
-    waitStill(Box{819, 0, 1024, 768});
+    stillShot(kPanelColumn);
   }
   void everySliderPast(bool right) {
     const bool lowerFirst = panelTop != 0;
@@ -77,7 +77,7 @@ TEST_F(PanelExtremesTest, EverySliderAtItsEndsAndThePadsInTheirCornersTheProgram
   showPanel();
   everySliderPast(false);
   ASSERT_FALSE(HasFailure());
-  const WindowShot minima = waitStill(kFlowerBox);
+  const WindowShot minima = stillShot(kFlowerBox);
   ASSERT_TRUE(program().running());
   // One petal, 100 pixels long and at most about as wide: a few thousand pixels.
   const int petal = testing_support::countPixels(minima, kFlowerBox, notWhite);
@@ -89,15 +89,12 @@ TEST_F(PanelExtremesTest, EverySliderAtItsEndsAndThePadsInTheirCornersTheProgram
     for (bool bottom : {false, true})
       for (const char* pad : {"CENTRE CURVE", "RIM CURVE"}) padToCorner(pad, right, bottom);
   ASSERT_FALSE(HasFailure());
-  const WindowShot maxima = waitStill(kFlowerBox);
+  const WindowShot maxima = stillShot(kFlowerBox);
   ASSERT_TRUE(program().running());
   // Ten layers of twenty petals at 400 pixels a unit cover most of the flower box.
   EXPECT_GT(testing_support::countPixels(maxima, kFlowerBox, notWhite), 819 * 638 / 2) << "no full flower drawn";
 
-  send(moveTo(600, 720).key("Escape"));
-  const auto status = program().waitForExit(kTimeout);
-  ASSERT_TRUE(status.has_value()) << "still running after Escape";
-  EXPECT_TRUE(status->exited && status->code == 0) << status->describe();
+  quitWithEscape();
 }
 
 }  // namespace

@@ -12,41 +12,21 @@
 namespace {
 
 using testing_support::Box;
+using testing_support::kBackOnWhite;
+using testing_support::kClearColumns;
 using testing_support::near;
 using testing_support::Rgb;
 using testing_support::WindowShot;
 
-const Rgb kBackOnWhite{128, 128, 128};  // the panel's (0, 0, 0, 127) over the white window
 // 2 levels for the rounding of the blend.
 constexpr int kBlendTolerance = 2;
 
-// The panel's column: from x 819.2 (four fifths of 1024) to the right edge; its widgets start
-// 8 pixels in. Columns 900 to 1010 lie beyond any petal's reach (345 pixels from the centre),
-// so only the panel and the white window show there.
+// The panel's column starts at x 819.2 (four fifths of 1024); its widgets start 8 pixels in.
 constexpr int kPanelLeft = 819, kWidgetLeft = 827, kWidgetRight = 1016;
-const Box kClearColumns{900, 0, 1010, 768};
 
 bool isLight(Rgb c) { return c.r >= 200 && c.g >= 200 && c.b >= 200 && !(c.r == 255 && c.g == 255 && c.b == 255); }
 
-class PanelTest : public testing_support::ProgramTest {
-protected:
-  void pressSpace() {
-    pointerToQuietSpot();
-    program().key("space");
-  }
-  // Shown and risen to the top: the rise and its swing take about fifty frames.
-  WindowShot showPanel() {
-    firstFrame();
-    pressSpace();
-    shotWhen([](const WindowShot& s) { return !columnsClear(s); }, "the panel to show");
-    return stillShot(kClearColumns);
-  }
-
-  static bool columnsClear(const WindowShot& s) {
-    return testing_support::countPixels(s, kClearColumns, testing_support::isWhite) ==
-           testing_support::visiblePixels(s, kClearColumns);
-  }
-};
+using PanelTest = testing_support::ProgramTest;
 
 TEST_F(PanelTest, SpaceShowsThePanelAtTheTop) {
   const WindowShot s = showPanel();
@@ -84,8 +64,7 @@ TEST_F(PanelTest, SpaceShowsThePanelAtTheTop) {
 
 TEST_F(PanelTest, SpaceAgainHidesThePanel) {
   showPanel();
-  pressSpace();
-  shotWhen(columnsClear, "the panel's column to be white again");
+  hidePanel();
 }
 
 // A drag on the panel's background: the pointer moves by `motion` pixels, 10 at a time.

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "picture_checks.h"
 #include "program_fixture.h"
@@ -16,12 +15,12 @@ namespace {
 
 using testing_support::Box;
 using testing_support::isWhite;
+using testing_support::kBackOnWhite;
 using testing_support::near;
 using testing_support::Rgb;
 using testing_support::WindowShot;
+using testing_support::XdoScript;
 
-constexpr double kPatience = 30.0;
-const Rgb kTranslucentBlackOnWhite{128, 128, 128};  // (0, 0, 0, 127) over white
 // What is drawn at fixed places over the flower: the title, the buttons and the help line.
 const Box kTexts[] = {{15, 15, 230, 62}, {15, 64, 346, 101}, {15, 104, 310, 130}};
 
@@ -63,37 +62,9 @@ protected:
     ProgramTest::SetUp();
     if (HasFatalFailure()) return;
     firstFrame();  // before it the unpainted window stands still too
-    start_ = still();
+    start_ = stillShot();
   }
 
-  void xdotool(std::vector<std::string> args) {
-    args.insert(args.begin(), "xdotool");
-    const auto r = testing_support::runCommand(args);
-    ASSERT_EQ(r.status, 0) << "xdotool " << args[1] << " failed";
-  }
-  // Resizes the window and waits until the window system reports the new size.
-  void resize(int width, int height) {
-    xdotool({"windowsize", program().window().id, std::to_string(width), std::to_string(height)});
-    bool done = false;
-    for (int i = 0; i < kPatience * 20 && !done; ++i) {
-      ASSERT_TRUE(program().waitForWindow(kPatience)) << "the window went away";
-      done = program().window().width == width && program().window().height == height;
-      if (!done) testing_support::pause(0.05);
-    }
-    ASSERT_TRUE(done) << "the window never became " << width << " x " << height;
-  }
-  // A shot once two in a row, a quarter second apart, agree.
-  WindowShot still() {
-    WindowShot previous = shot();
-    for (int i = 0; i < kPatience * 4; ++i) {
-      testing_support::pause(0.25);
-      WindowShot current = shot();
-      if (current.screen.rgb == previous.screen.rgb) return current;
-      previous = current;
-    }
-    ADD_FAILURE() << "the picture never stood still";
-    return previous;
-  }
   void expectFlowerMovedTo(const WindowShot& now, int width, int height, int minimumPixels) {
     const Comparison c = compareMoved(start_, now, width / 2 - kWidth / 2, height / 2 - kHeight / 2);
     EXPECT_GE(c.flowerPixels, minimumPixels) << "too little of the flower to compare";
@@ -102,7 +73,7 @@ protected:
   }
   void expectButtonsAtTheirPlaces(const WindowShot& s) {
     for (const int x : {20, 190}) {
-      const Box bounds = testing_support::boundsOf(s, Box{x - 10, 60, x + 160, 120}, near(kTranslucentBlackOnWhite, 2));
+      const Box bounds = testing_support::boundsOf(s, Box{x - 10, 60, x + 160, 120}, near(kBackOnWhite, 2));
       ASSERT_FALSE(bounds.empty()) << "no button face at x " << x;
       EXPECT_NEAR(bounds.x0, x, 1);
       EXPECT_NEAR(bounds.x1 - bounds.x0, 150, 1);
@@ -117,13 +88,13 @@ class ResizedWindow : public WindowSizeTest, public ::testing::WithParamInterfac
 
 TEST_P(ResizedWindow, FlowerCentredAndTheSamePictureBack) {
   const Size size = GetParam();
-  resize(size.width, size.height);
-  const WindowShot resized = still();
+  ASSERT_TRUE(resizeWindow(size.width, size.height));
+  const WindowShot resized = stillShot();
   ASSERT_TRUE(program().running());
   // A window of a few pixels shows too little of the flower to compare.
   if (size.width >= 100) expectFlowerMovedTo(resized, size.width, size.height, 100);
-  resize(kWidth, kHeight);
-  const WindowShot back = still();
+  ASSERT_TRUE(resizeWindow(kWidth, kHeight));
+  const WindowShot back = stillShot();
   expectFlowerMovedTo(back, kWidth, kHeight, 1000);
   expectButtonsAtTheirPlaces(back);
 }
@@ -135,21 +106,19 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ResizedWindow,
 
 // The flower moves to the new centre; the buttons and the panel stay where they were at start.
 TEST_F(WindowSizeTest, LargerWindowKeepsTheButtonsAndThePanelInPlace) {
-  resize(1920, 1080);
-  const WindowShot resized = still();
+  ASSERT_TRUE(resizeWindow(1920, 1080));
+  const WindowShot resized = stillShot();
   expectFlowerMovedTo(resized, 1920, 1080, 1000);
   expectButtonsAtTheirPlaces(resized);
 
-  pointerToQuietSpot();
-  program().key("space");
-  const WindowShot panel = still();
+  const WindowShot panel = showPanel(Box{0, 0, 1920, 1080});
   // Below the flower the panel's margins show its back colour over white: at x 819.2 to 1024,
   // as at start, not at the larger window's right fifth.
   const Box rows{0, 900, 0, 1000};
   auto column = [&](int x0, int x1) { return Box{x0, rows.y0, x1, rows.y1}; };
   const Box leftMargin = column(821, 826), rightMargin = column(1018, 1023);
   for (const Box& margin : {leftMargin, rightMargin})
-    EXPECT_EQ(testing_support::countPixels(panel, margin, near(kTranslucentBlackOnWhite, 2)),
+    EXPECT_EQ(testing_support::countPixels(panel, margin, near(kBackOnWhite, 2)),
               testing_support::visiblePixels(panel, margin))
         << "no panel at x " << margin.x0;
   for (const Box& outside : {column(810, 818), column(1026, 1034), column(1540, 1560)})
@@ -160,12 +129,12 @@ TEST_F(WindowSizeTest, LargerWindowKeepsTheButtonsAndThePanelInPlace) {
 // Without a window manager nothing acts on a request to minimise; unmapping the window is what
 // a window manager does with it, and mapping it again what it does on restoring.
 TEST_F(WindowSizeTest, MinimisedAndRestoredShowsTheSameFlower) {
-  xdotool({"windowminimize", program().window().id});
-  xdotool({"windowunmap", "--sync", program().window().id});
+  send(XdoScript().onWindow("windowminimize", program().window().id));
+  send(XdoScript().onWindow("windowunmap", program().window().id, true));
   ASSERT_TRUE(program().running());
-  xdotool({"windowmap", "--sync", program().window().id});
+  send(XdoScript().onWindow("windowmap", program().window().id, true));
   ASSERT_TRUE(program().waitForWindow(kPatience));
-  expectFlowerMovedTo(still(), kWidth, kHeight, 1000);
+  expectFlowerMovedTo(stillShot(), kWidth, kHeight, 1000);
 }
 
 }  // namespace

@@ -30,6 +30,14 @@ int countPixels(const WindowShot& shot, const Box& box, const PixelTest& test) {
   return n;
 }
 
+int differingPixels(const WindowShot& a, const WindowShot& b, const Box& box) {
+  int n = 0;
+  for (int y = box.y0; y < box.y1; ++y)
+    for (int x = box.x0; x < box.x1; ++x)
+      if (a.contains(x, y) && b.contains(x, y) && a.at(x, y) != b.at(x, y)) ++n;
+  return n;
+}
+
 int visiblePixels(const WindowShot& shot, const Box& box) {
   return countPixels(shot, box, [](Rgb) { return true; });
 }

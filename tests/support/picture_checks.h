@@ -25,6 +25,8 @@ bool isColoured(Rgb c, int minSpread = 16);
 PixelTest near(Rgb expected, int tolerance);
 
 int countPixels(const WindowShot& shot, const Box& box, const PixelTest& test);
+// Pixels of the box, on the screen in both, whose colours differ between the two shots.
+int differingPixels(const WindowShot& a, const WindowShot& b, const Box& box);
 // The pixels of the box that are on the screen at all.
 int visiblePixels(const WindowShot& shot, const Box& box);
 // The smallest box holding every matching pixel of the box; empty when none matches.

@@ -46,6 +46,14 @@ XdoScript& XdoScript::resizeWindow(const std::string& windowId, int width, int h
   return *this;
 }
 
+XdoScript& XdoScript::onWindow(const std::string& command, const std::string& windowId, bool sync) {
+  if (sync)
+    append({command, "--sync", windowId});
+  else
+    append({command, windowId});
+  return *this;
+}
+
 XdoScript& XdoScript::pauseFor(double seconds) {
   append({"sleep", decimal(seconds)});
   return *this;

@@ -16,6 +16,9 @@ public:
   XdoScript& release(int button = 1);
   XdoScript& key(const std::string& keysym);  // "space", "Left", "ctrl+a"
   XdoScript& resizeWindow(const std::string& windowId, int width, int height);
+  // A window command of xdotool's ("windowmap", "windowunmap", "windowminimize"); with sync,
+  // xdotool goes on once the server has done it (a minimise never is without a window manager).
+  XdoScript& onWindow(const std::string& command, const std::string& windowId, bool sync = false);
   // Input pacing between two steps, as a hand moves: not a wait for the program.
   XdoScript& pauseFor(double seconds);
   // Typed text takes the rest of the chain: nothing may follow it.

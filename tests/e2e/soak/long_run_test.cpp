@@ -20,14 +20,13 @@
 namespace {
 
 using namespace soak;
+using testing_support::kFlowerBox;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFrames = 20000;
 constexpr double kFramesSeconds = kFrames / kFramesPerSecond;
 // Memory held beyond that after the first thousand frames, at any sample after it.
 constexpr long kMarginKiB = 2 * 1024;
-// Below the title, the buttons and the help line, left of the panel: the flower alone.
-const Box kFlowerBox{0, 130, 819, 768};
 
 std::size_t pictureHash(const WindowShot& s, const Box& box) {
   std::size_t h = 1469598103934665603ull;
@@ -68,7 +67,7 @@ protected:
   // showed and when the last one did.
   Opening measureOpening() {
     Opening o;
-    const WindowShot before = waitStill(kFlowerBox);
+    const WindowShot before = stillShot(kFlowerBox);
     const std::size_t old = pictureHash(before, kFlowerBox);
     struct Seen {
       double t;
@@ -165,10 +164,7 @@ TEST_F(LongRunTest, TwentyThousandFramesWithASliderDraggedKeepMemoryFlat) {
     EXPECT_LE(highest, baseline + kMarginKiB) << "the program grew by " << (highest - baseline) << " KiB";
   }
 
-  send(moveTo(600, 720).key("Escape"));
-  const auto status = program().waitForExit(kTimeout);
-  ASSERT_TRUE(status.has_value()) << "still running after Escape";
-  EXPECT_TRUE(status->exited && status->code == 0) << status->describe();
+  quitWithEscape();
 }
 
 }  // namespace

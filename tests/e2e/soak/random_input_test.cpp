@@ -13,7 +13,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -23,7 +22,6 @@
 #include "panel_rows.h"
 #include "pdf_checks.h"
 #include "process_stats.h"
-#include "screen.h"
 #include "soak_fixture.h"
 
 namespace {
@@ -46,6 +44,8 @@ constexpr int kMaxWidth = 1920, kMaxHeight = 1080;
 // the suite on a loaded machine ended between -3 and +7 MB (a replay of the +7 MB seed alone:
 // +1 MB): what the GL driver and the allocator hold then depends on how input and frames fell.
 constexpr long kMarginKiB = 10 * 1024;
+// The save dialog's screen unchanged this long: the entry's cursor blinks slower.
+constexpr double kScreenStillSeconds = 0.3;
 
 const char kButtonWarning[] =
     "[warning] OFXUILABELBUTTON: DON'T USE THIS CONSTRUCTOR. THIS WILL BE REMOVED ON FUTURE RELEASES.";
@@ -214,57 +214,22 @@ protected:
     ++counts["window resize"];
   }
 
-  // The save dialog's window while one is shown; xdotool's search exits with 1 when none is.
-  std::string dialogWindow() {
-    const auto r = testing_support::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^Export your file$"});
-    EXPECT_TRUE(r.status == 0 || r.status == 1) << "xdotool search failed with status " << r.status;
-    return r.status == 0 ? r.output.substr(0, r.output.find('\n')) : std::string();
-  }
-  // Polls until done or kTimeout; the polling interval is no wait for time.
-  bool waitUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kTimeout);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline || !program().running()) return false;
-      testing_support::pause(0.05);
-    }
-    return true;
-  }
-  // The whole screen unchanged over a third of a second (the entry's cursor blinks slower).
-  void waitScreenStill() {
-    const Box all{-program().window().x, -program().window().y, screenWidth, screenHeight};
-    WindowShot previous = quickShot();
-    auto since = std::chrono::steady_clock::now();
-    ASSERT_TRUE(waitUntil([&] {
-      const WindowShot now = quickShot();
-      if (differingPixels(previous, now, all) != 0) since = std::chrono::steady_clock::now();
-      previous = now;
-      return std::chrono::steady_clock::now() - since > std::chrono::duration<double>(0.3);
-    })) << "the screen never stood still";
-  }
   // A click on EXPORT; once the dialog holds the keyboard, Escape, or a path typed over the
   // proposed name and Return: a fresh path, or now and then the last one exported (the program
   // then warns that it replaces a file). The pointer leaves the window meanwhile, so the keys
   // reach the dialog through its focus alone.
   enum class Answer { Either, Confirm, Cancel };
   void exportOnce(Answer answer = Answer::Either) {
-    if (!inside({265, 85})) {
+    if (!inside({265, 80})) {
       width = kWidth, height = kHeight;
       send(XdoScript().resizeWindow(program().window().id, width, height));
       ++counts["window resize"];
     }
-    XdoScript click;
-    if (!send(moveTo(click, {265, 85}).press().release())) return;
-    std::string dialog;
-    ASSERT_TRUE(waitUntil([&] { return !(dialog = dialogWindow()).empty(); })) << "no save dialog after EXPORT";
-    ASSERT_TRUE(waitUntil([&] {
-      const auto r = testing_support::runCommand({"xdotool", "getwindowfocus"});
-      return r.status == 0 && r.output.substr(0, r.output.find('\n')) == dialog;
-    })) << "the save dialog did not take the focus";
-    XdoScript away;
-    send(moveTo(away, {screenWidth - 2 - program().window().x, screenHeight - 2 - program().window().y}));
+    if (openSaveDialog().empty()) return;
+    pointer = {screenWidth - 2 - program().window().x, screenHeight - 2 - program().window().y};
     if (answer == Answer::Cancel || (answer == Answer::Either && chance(0.4))) {
       send(XdoScript().key("Escape"));
-      ASSERT_TRUE(waitUntil([&] { return dialogWindow().empty(); })) << "the save dialog stayed after Escape";
+      ASSERT_TRUE(waitUntil([&] { return saveDialog().empty(); })) << "the save dialog stayed after Escape";
       ++counts["export cancelled"];
       return;
     }
@@ -279,10 +244,10 @@ protected:
     // asks for another.
     bool gone = false;
     for (int tries = 0; tries < 3 && !gone; ++tries) {
-      waitScreenStill();
+      stillScreen(kScreenStillSeconds);
       send(XdoScript().key("Return"));
-      waitScreenStill();
-      gone = dialogWindow().empty();
+      stillScreen(kScreenStillSeconds);
+      gone = saveDialog().empty();
     }
     if (!gone) {
       shot();  // kept with the failure
@@ -321,7 +286,7 @@ protected:
     send(XdoScript().resizeWindow(program().window().id, kMaxWidth, kMaxHeight));
     width = kMaxWidth, height = kMaxHeight;
     // Drawn at the new size: the strip right of the old window's edge shows the white page.
-    waitFor(
+    shotWhen(
         [&](const WindowShot& s) {
           const Box strip{kWidth + 10, 5, std::min(kMaxWidth, screenWidth - program().window().x) - 10, 10};
           return testing_support::countPixels(s, strip, testing_support::isWhite) ==
@@ -378,7 +343,7 @@ TEST_F(RandomInputTest, TheProgramSurvivesAMinuteOfIt) {
     width = kWidth, height = kHeight;
     send(XdoScript().resizeWindow(program().window().id, width, height));
   }
-  waitScreenStill();
+  stillScreen(kScreenStillSeconds);
   ASSERT_FALSE(HasFailure()) << "the window did not come back to its first size";
   const long end = heldKiB();
   const auto mappingsAtEnd = testing_support::residentKiBByMapping(program().pid());
@@ -399,12 +364,9 @@ TEST_F(RandomInputTest, TheProgramSurvivesAMinuteOfIt) {
   }
 
   // Escape reaches the window under the pointer, in a window of any size.
-  XdoScript s;
   width = std::max(width, 1), height = std::max(height, 1);
-  send(moveTo(s, {visible().x0, visible().y0}).key("Escape"));
-  const auto status = program().waitForExit(kTimeout);
-  ASSERT_TRUE(status.has_value()) << "still running after Escape";
-  EXPECT_TRUE(status->exited && status->code == 0) << status->describe();
+  quitWithEscape(visible().x0, visible().y0);
+  ASSERT_FALSE(program().running()) << "still running after Escape";
 
   int buttonWarnings = 0, replaceWarnings = 0;
   for (const std::string& line : lines(program().standardOutput() + program().standardError())) {
