@@ -337,8 +337,8 @@ TEST_F(RandomInputTest, TheProgramSurvivesAMinuteOfIt) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_FALSE(HasFailure()) << "after " << steps << " steps";
   ASSERT_TRUE(program().running()) << "the program ended at the end of the stream";
-  // Measured at the size of the baseline: what the driver and the X server share for a window
-  // (its pixels, in a shared-memory segment of the window's size) follows the window.
+  // Measured at the size of the baseline: the GL driver's buffers and the still picture follow
+  // the window's size (a full-HD window holds some 25 MB more than one of 1024 x 768).
   if (width != kWidth || height != kHeight) {
     width = kWidth, height = kHeight;
     send(XdoScript().resizeWindow(program().window().id, width, height));
