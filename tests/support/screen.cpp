@@ -294,6 +294,8 @@ void Program::key(const std::string& keysym) const { runInput({"xdotool", "key",
 
 void Program::destroyWindow() const { runInput({"xdotool", "windowclose", window_.id}); }
 
+void Program::killConnection() const { runInput({"xdotool", "windowkill", window_.id}); }
+
 void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 bool waitUntil(const std::function<bool()>& done, double timeoutSeconds, double every) {

@@ -110,6 +110,9 @@ public:
   void key(const std::string& keysym) const;
   // Destroys the program's window as another client would (xdotool windowclose).
   void destroyWindow() const;
+  // Has the X server close the program's connection, as another client would (xdotool
+  // windowkill: XKillClient on the window's owner).
+  void killConnection() const;
 
 private:
   pid_t pid_ = -1;

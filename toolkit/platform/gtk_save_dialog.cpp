@@ -3,13 +3,21 @@
 #include <gtk/gtk.h>
 
 #include "../core/of_log.h"
+#include "window_system_watch.h"
 
 namespace tk {
 
 namespace {
 // Tried once; every dialog that cannot open then says so.
+bool startGtk() {
+  const bool started = gtk_init_check(nullptr, nullptr);
+  // GTK takes Xlib's error handlers for its own; a lost connection would then end the process
+  // through GTK's, with status 1 and no exit sequence.
+  reclaimWindowSystemHandlers();
+  return started;
+}
 bool gtkStarted() {
-  static const bool started = gtk_init_check(nullptr, nullptr);
+  static const bool started = startGtk();
   if (!started) ofLogError() << "ofSystemSaveDialog: GTK could not be initialised (no display?); taken as a cancel";
   return started;
 }

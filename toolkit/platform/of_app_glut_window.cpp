@@ -15,50 +15,10 @@
 #include "../core/of_context.h"
 #include "../core/of_log.h"
 #include "../renderers/gl_renderer.h"
+#include "window_system_watch.h"
 
 namespace {
 int buttonHeld = 0;
-
-// freeglut ignores the program's window being destroyed by another client and would run on
-// with no window. A connection of our own hears of it (DestroyNotify), and an X error naming
-// the window (drawing into it after it went) says the same; either ends the process through
-// exit, as every end by the window system must.
-struct WindowWatch {
-  Display* display = nullptr;
-  Window window = 0;
-  bool gone = false;
-  XErrorHandler previousHandler = nullptr;
-};
-WindowWatch watch;
-
-int onXError(Display* display, XErrorEvent* error) {
-  if ((error->error_code == BadWindow || error->error_code == BadDrawable) && error->resourceid == watch.window &&
-      watch.window) {
-    watch.gone = true;
-    return 0;
-  }
-  return watch.previousHandler ? watch.previousHandler(display, error) : 0;
-}
-
-void watchCurrentWindow() {
-  Display* display = glXGetCurrentDisplay();
-  watch.window = glXGetCurrentDrawable();
-  if (!display || !watch.window) return;
-  watch.previousHandler = XSetErrorHandler(onXError);
-  watch.display = XOpenDisplay(DisplayString(display));
-  if (!watch.display) return;
-  XSelectInput(watch.display, watch.window, StructureNotifyMask);
-  XFlush(watch.display);
-}
-
-bool windowGone() {
-  while (!watch.gone && watch.display && XPending(watch.display) > 0) {
-    XEvent event;
-    XNextEvent(watch.display, &event);
-    if (event.type == DestroyNotify && event.xdestroywindow.window == watch.window) watch.gone = true;
-  }
-  return watch.gone;
-}
 
 void onMouse(int button, int state, int x, int y) {
   if (state == GLUT_DOWN) {
@@ -89,7 +49,7 @@ void displayFrame() {
 // The loop's frames are displayed from here rather than through GLUT's redisplay, so that
 // GLUT's display callback comes only from the window system.
 void onIdle() {
-  if (windowGone()) std::exit(0);
+  if (tk::windowGone()) std::exit(0);
   tk::frameIdle();
   if (visible) displayFrame();
 }
@@ -139,7 +99,7 @@ void ofAppGlutWindow::setupOpenGL(int width, int height, int mode) {
     glutCreateWindow("");
     if (mode == OF_FULLSCREEN) glutFullScreen();
   }
-  watchCurrentWindow();
+  tk::watchWindowSystem();
   glewExperimental = GL_TRUE;
   const GLenum err = glewInit();
   if (err != GLEW_OK) ofLog(OF_LOG_ERROR, "Error: %s\n", reinterpret_cast<const char*>(glewGetErrorString(err)));
