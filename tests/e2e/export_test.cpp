@@ -82,4 +82,17 @@ TEST_F(ExportTest, EscapeCancelsAndTheFlowerComesBack) {
   EXPECT_TRUE(program().running());
 }
 
+// GTK takes Xlib's error handlers when the first dialog starts it; the program's connection
+// killed after that still ends the process through exit with status 0.
+TEST_F(ExportTest, ConnectionKilledAfterADialogEndsWithStatusZero) {
+  ASSERT_FALSE(openDialog().empty());
+  xdotool({"key", "Escape"});
+  ASSERT_TRUE(dialogGone()) << "Escape did not close the dialog";
+  program().killConnection();
+  const auto status = program().waitForExit(kPatience);
+  ASSERT_TRUE(status.has_value()) << "still running " << kPatience << " s after its connection was killed";
+  EXPECT_TRUE(status->exited && status->code == 0) << status->describe() << "; standard error:\n"
+                                                   << program().standardError();
+}
+
 }  // namespace
