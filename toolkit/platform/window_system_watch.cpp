@@ -47,11 +47,20 @@ int onXError(Display* display, XErrorEvent* error) {
 // returns, as every call on that connection does from then on.
 void returnIntoXlib(Display*, void*) {}
 
+// Whoever closes the dead display later skips the farewells. Closing frees the screens' default
+// GCs on the way to them, so they are freed here (the requests go nowhere on a broken
+// connection), unless a close already under way has done so.
+void skipFarewells(Display* display) {
+  if (display->flags & XlibDisplayClosing) return;
+  for (int i = 0; i < ScreenCount(display); ++i) XFreeGC(display, DefaultGC(display, i));
+  display->flags |= XlibDisplayClosing;
+}
+
 // Never returns on the first loss. A later one (the exit sequence touching a dead connection)
 // returns into Xlib, which must not end the process a second time.
 int onXIOError(Display* display) {
   XSetIOErrorExitHandler(display, returnIntoXlib, nullptr);
-  display->flags |= XlibDisplayClosing;
+  skipFarewells(display);
   if (watch.connectionLost) return 0;
   watch.connectionLost = true;
   // An end by the window system, as ordinary as Escape: told at the same level.
