@@ -85,12 +85,12 @@ TEST_F(ExportTest, EscapeCancelsAndTheFlowerComesBack) {
 // GTK takes Xlib's error handlers when the first dialog starts it; the program's connection
 // killed after that still ends the process through exit with status 0.
 TEST_F(ExportTest, ConnectionKilledAfterADialogEndsWithStatusZero) {
-  ASSERT_FALSE(openDialog().empty());
-  xdotool({"key", "Escape"});
-  ASSERT_TRUE(dialogGone()) << "Escape did not close the dialog";
+  ASSERT_FALSE(openSaveDialog().empty());
+  send(XdoScript().key("Escape"));
+  ASSERT_TRUE(waitUntil([&] { return saveDialog().empty(); })) << "Escape did not close the dialog";
   program().killConnection();
-  const auto status = program().waitForExit(kPatience);
-  ASSERT_TRUE(status.has_value()) << "still running " << kPatience << " s after its connection was killed";
+  const auto status = program().waitForExit(patience());
+  ASSERT_TRUE(status.has_value()) << "still running " << patience() << " s after its connection was killed";
   EXPECT_TRUE(status->exited && status->code == 0) << status->describe() << "; standard error:\n"
                                                    << program().standardError();
 }
