@@ -47,12 +47,20 @@ int onXError(Display* display, XErrorEvent* error) {
 // returns, as every call on that connection does from then on.
 void returnIntoXlib(Display*, void*) {}
 
-// Whoever closes the dead display later skips the farewells. Closing frees the screens' default
-// GCs on the way to them, so they are freed here (the requests go nowhere on a broken
-// connection), unless a close already under way has done so.
+// Whoever closes the dead display later skips the farewells. On the way to them closing frees
+// the screens' default GCs and drops the events still queued (into the free list, which it
+// frees last), so both are done here (the requests go nowhere on a broken connection), unless
+// a close already under way has done so.
 void skipFarewells(Display* display) {
   if (display->flags & XlibDisplayClosing) return;
   for (int i = 0; i < ScreenCount(display); ++i) XFreeGC(display, DefaultGC(display, i));
+  while (_XQEvent* queued = display->head) {
+    display->head = queued->next;
+    queued->next = display->qfree;
+    display->qfree = queued;
+  }
+  display->tail = nullptr;
+  display->qlen = 0;
   display->flags |= XlibDisplayClosing;
 }
 

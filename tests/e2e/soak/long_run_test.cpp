@@ -25,8 +25,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFrames = 20000;
 constexpr double kFramesSeconds = kFrames / kFramesPerSecond;
-// Memory held beyond that after the first thousand frames, at any sample after it.
-constexpr long kMarginKiB = 2 * 1024;
+// Memory held beyond that after the first thousand frames, at any sample after it. Loaded runs
+// swung by up to 1.5 MB either way as the allocator took and gave back its pages; a loss of 160
+// bytes a frame would cross it by the end.
+constexpr long kMarginKiB = 3 * 1024;
 
 std::size_t pictureHash(const WindowShot& s, const Box& box) {
   std::size_t h = 1469598103934665603ull;

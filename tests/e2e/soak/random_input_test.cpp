@@ -40,9 +40,9 @@ constexpr double kStreamSeconds = 60;
 constexpr int kMaxSteps = 4000;
 // The largest window the stream makes; the warm-up visits it with the heaviest flower.
 constexpr int kMaxWidth = 1920, kMaxHeight = 1080;
-// Memory held at the end beyond that after the first thousand frames. Runs beside the rest of
-// the suite on a loaded machine ended between -3 and +7 MB (a replay of the +7 MB seed alone:
-// +1 MB): what the GL driver and the allocator hold then depends on how input and frames fell.
+// Memory held at the end beyond that after the first thousand frames. Runs with exports beside
+// other tests ended between -3 and +6 MB: the window's size swings what the GL driver and the
+// still picture hold by some 25 MB, and the allocator keeps the freed part in its heap.
 constexpr long kMarginKiB = 10 * 1024;
 // The save dialog's screen unchanged this long: the entry's cursor blinks slower.
 constexpr double kScreenStillSeconds = 0.3;
