@@ -8,7 +8,6 @@
 namespace tk {
 
 namespace {
-// Tried once; every dialog that cannot open then says so.
 bool startGtk() {
   const bool started = gtk_init_check(nullptr, nullptr);
   // GTK takes Xlib's error handlers for its own; a lost connection would then end the process
@@ -16,6 +15,7 @@ bool startGtk() {
   reclaimWindowSystemHandlers();
   return started;
 }
+// Tried once; every dialog that cannot open then says so.
 bool gtkStarted() {
   static const bool started = startGtk();
   if (!started) ofLogError() << "ofSystemSaveDialog: GTK could not be initialised (no display?); taken as a cancel";
