@@ -26,9 +26,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFrames = 20000;
 constexpr double kFramesSeconds = kFrames / kFramesPerSecond;
 // Memory held beyond that after the first thousand frames, at any sample after it. Loaded runs
-// swung by up to 1.5 MB either way as the allocator took and gave back its pages; a loss of 160
-// bytes a frame would cross it by the end.
-constexpr long kMarginKiB = 3 * 1024;
+// swung by up to 1.9 MB as the allocator took and gave back its pages; a loss of 210 bytes a
+// frame would cross it by the end.
+constexpr long kMarginKiB = 4 * 1024;
 
 std::size_t pictureHash(const WindowShot& s, const Box& box) {
   std::size_t h = 1469598103934665603ull;
