@@ -1,6 +1,7 @@
 // The waits and the input of the end-to-end fixture, on the real program: a failing xdotool
-// call fails the test, a still picture is one that has stopped changing, a wait that gave up
-// makes the later ones look only once, and a wait ends when the program does.
+// call fails the test, the first frame is awaited in a resized window too, a still picture is
+// one that has stopped changing, a wait that gave up makes the later ones look only once, and a
+// wait ends when the program does.
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
@@ -23,6 +24,17 @@ TEST_F(ProgramFixture, AFailingInputCommandFailsTheTest) {
   EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(send(XdoScript().onWindow("windowmap", "0x7ffffff0"))),
                           "xdotool windowmap 0x7ffffff0");
   EXPECT_TRUE(send(moveTo(testing_support::kQuietX, testing_support::kQuietY)));
+}
+
+// The start size's quiet corner lies outside a smaller window: the wait must not take a corner
+// it cannot see for one the first frame cleared, or input sent next is dropped unseen.
+TEST_F(ProgramFixture, TheFirstFrameIsAwaitedInAWindowResizedBeforeIt) {
+  ASSERT_TRUE(resizeWindow(900, 700));
+  const WindowShot first = firstFrame();
+  const testing_support::Box corner{846, 652, 886, 692};
+  EXPECT_EQ(testing_support::countPixels(first, corner, testing_support::isWhite),
+            testing_support::visiblePixels(first, corner));
+  EXPECT_GT(testing_support::visiblePixels(first, corner), 0);
 }
 
 TEST_F(ProgramFixture, AStillShotIsTakenOnceTheFlowerHasOpened) {

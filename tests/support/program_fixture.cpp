@@ -25,7 +25,19 @@ std::string displayDiagnosis() {
   return "the display does not answer for 2 s";
 }
 
-bool allWhite(const WindowShot& s, const Box& box) { return countPixels(s, box, isWhite) == visiblePixels(s, box); }
+// A box the window does not reach is not white: a wait on it would pass before anything drew.
+bool allWhite(const WindowShot& s, const Box& box) {
+  const int visible = visiblePixels(s, box);
+  return visible > 0 && countPixels(s, box, isWhite) == visible;
+}
+
+// The quiet corner kept at the window's bottom right, for a window resized before its first
+// frame.
+Box quietCornerOf(const WindowShot& s) {
+  constexpr int kStartWidth = 1024, kStartHeight = 768;
+  const int dx = s.width - kStartWidth, dy = s.height - kStartHeight;
+  return {kQuietCorner.x0 + dx, kQuietCorner.y0 + dy, kQuietCorner.x1 + dx, kQuietCorner.y1 + dy};
+}
 }  // namespace
 
 bool hasSanitizerReport(const std::string& console) {
@@ -144,7 +156,7 @@ WindowShot ProgramTest::shotWhen(const std::function<bool(const WindowShot&)>& r
 
 WindowShot ProgramTest::firstFrame() {
   // Before its first frame the window shows no white; the first frame clears it all to white.
-  const auto cleared = [](const WindowShot& s) { return allWhite(s, kQuietCorner); };
+  const auto cleared = [](const WindowShot& s) { return allWhite(s, quietCornerOf(s)); };
   WindowShot s = shotWhen(cleared, "the first frame");
   firstFrameSeen_ = firstFrameSeen_ || cleared(s);
   return s;

@@ -22,14 +22,8 @@ namespace testing_support {
 class ProgramTest : public ::testing::Test {
 protected:
   static constexpr int kWidth = 1024, kHeight = 768;
-  // Long enough for a loaded machine; a wait ends as soon as it is met. The sanitizer build
-  // runs several times slower: there the first save dialog, which starts GTK while the window
-  // stands unpainted, once took more than 30 s beside the rest of the suite.
-#if defined(__SANITIZE_ADDRESS__)
-  static constexpr double kPatience = 90.0;
-#else
+  // Long enough for the sanitizer build on a loaded machine; a wait ends as soon as it is met.
   static constexpr double kPatience = 30.0;
-#endif
   // How long a picture stands unchanged before a wait takes it as still: longer than a stall
   // of a loaded machine between two frames of an animation.
   static constexpr double kStillSeconds = 0.5;
