@@ -283,17 +283,19 @@ protected:
       const int y = static_cast<int>(panelRow(name).middle());
       send(moveTo(900, y).press().moveTo(screenX(960), screenY(y)).moveTo(screenX(1020), screenY(y)).release());
     }
-    send(XdoScript().resizeWindow(program().window().id, kMaxWidth, kMaxHeight));
+    // Through the fixture, which waits for the new geometry: a shot clipped to the old one
+    // would not see the strip below at all.
+    if (!resizeWindow(kMaxWidth, kMaxHeight)) return;
     width = kMaxWidth, height = kMaxHeight;
     // Drawn at the new size: the strip right of the old window's edge shows the white page.
     shotWhen(
         [&](const WindowShot& s) {
           const Box strip{kWidth + 10, 5, std::min(kMaxWidth, screenWidth - program().window().x) - 10, 10};
-          return testing_support::countPixels(s, strip, testing_support::isWhite) ==
-                 testing_support::visiblePixels(s, strip);
+          const int visible = testing_support::visiblePixels(s, strip);
+          return visible > 0 && testing_support::countPixels(s, strip, testing_support::isWhite) == visible;
         },
         "the window drawn at its largest");
-    send(XdoScript().resizeWindow(program().window().id, kWidth, kHeight));
+    if (!resizeWindow(kWidth, kHeight)) return;
     width = kWidth, height = kHeight;
     if (exportsInStream()) {
       exportOnce(Answer::Confirm);
@@ -341,7 +343,7 @@ TEST_F(RandomInputTest, TheProgramSurvivesAMinuteOfIt) {
   // the window's size (a full-HD window holds some 25 MB more than one of 1024 x 768).
   if (width != kWidth || height != kHeight) {
     width = kWidth, height = kHeight;
-    send(XdoScript().resizeWindow(program().window().id, width, height));
+    resizeWindow(width, height);
   }
   stillScreen(kScreenStillSeconds);
   ASSERT_FALSE(HasFailure()) << "the window did not come back to its first size";
