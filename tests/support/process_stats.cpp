@@ -31,9 +31,7 @@ std::optional<double> statField(pid_t pid, std::size_t n) {
   if (!fields || n < 3 || fields->size() < n - 2) return std::nullopt;
   return std::stod((*fields)[n - 3]);
 }
-}  // namespace
 
-namespace {
 std::optional<long> statusKiB(pid_t pid, const std::string& key) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(in, line);)
@@ -41,8 +39,6 @@ std::optional<long> statusKiB(pid_t pid, const std::string& key) {
   return std::nullopt;
 }
 }  // namespace
-
-std::optional<long> residentKiB(pid_t pid) { return statusKiB(pid, "VmRSS:"); }
 
 std::optional<long> anonymousResidentKiB(pid_t pid) { return statusKiB(pid, "RssAnon:"); }
 

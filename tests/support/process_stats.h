@@ -11,8 +11,6 @@
 
 namespace testing_support {
 
-// VmRSS of /proc/PID/status, in KiB.
-std::optional<long> residentKiB(pid_t pid);
 // RssAnon of /proc/PID/status, in KiB: the resident memory the process holds of its own (heap,
 // stacks, the GL driver's buffers), without library pages read in on their first use and
 // without the window's pixels shared with the X server (sized by the largest the window was).
