@@ -1,7 +1,7 @@
 // The real program for 20 000 frames (about five and a half minutes at 60 a second) with the
 // panel shown and the SIZE slider dragged back and forth at a hand's pace: the resident memory
-// it holds of its own stays flat (checked), and the frame pacing is printed as a figure (never checked: a loaded
-// machine is slow). The pacing comes from the flower's opening, which takes exactly 100 frames:
+// it holds of its own stays flat over the second half (checked), and the frame pacing is
+// printed as a figure (never checked: a loaded machine is slow). The pacing comes from the flower's opening, which takes exactly 100 frames:
 // GENERATE is clicked and the screen watched, the time from the first frame of the new flower
 // to its last one gives the period, at the start of the run and at its end.
 #include <gtest/gtest.h>
@@ -25,10 +25,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFrames = 20000;
 constexpr double kFramesSeconds = kFrames / kFramesPerSecond;
-// Memory held beyond that after the first thousand frames, at any sample after it. Loaded runs
-// swung by up to 1.9 MB as the allocator took and gave back its pages; a loss of 210 bytes a
-// frame would cross it by the end.
-constexpr long kMarginKiB = 4 * 1024;
+// Memory held in the second half of the run beyond the most held in the first. The first half
+// is where the allocator and the driver reach their working set: runs rose by 1 to 4 MB over
+// their first two minutes from the baseline after the first thousand frames and then held
+// level, swinging by a megabyte as pages were taken and given back. A loss of 210 bytes a
+// frame crosses the margin over the second half.
+constexpr long kMarginKiB = 2 * 1024;
 
 std::size_t pictureHash(const WindowShot& s, const Box& box) {
   std::size_t h = 1469598103934665603ull;
@@ -123,6 +125,8 @@ TEST_F(LongRunTest, TwentyThousandFramesWithASliderDraggedKeepMemoryFlat) {
   const double baselineAt = uptime();
 
   long highest = baseline, lowest = baseline;
+  long firstHalfHighest = baseline, secondHalfHighest = 0;
+  const double halfway = firstFrame + kFramesSeconds / 2;
   std::string series;  // every sample against the baseline, for a growth to show its shape
   int samples = 0, sweeps = 0;
   double nextSample = uptime() + 10;
@@ -132,6 +136,8 @@ TEST_F(LongRunTest, TwentyThousandFramesWithASliderDraggedKeepMemoryFlat) {
     if (uptime() >= nextSample) {
       const long now = heldKiB();
       highest = std::max(highest, now), lowest = std::min(lowest, now);
+      long& half = uptime() < halfway ? firstHalfHighest : secondHalfHighest;
+      half = std::max(half, now);
       series += ' ' + std::to_string(now - baseline);
       ++samples;
       nextSample += 10;
@@ -142,6 +148,7 @@ TEST_F(LongRunTest, TwentyThousandFramesWithASliderDraggedKeepMemoryFlat) {
   const long end = heldKiB();
   const auto mappingsAtEnd = testing_support::residentKiBByMapping(program().pid());
   highest = std::max(highest, end), lowest = std::min(lowest, end);
+  secondHalfHighest = std::max(secondHalfHighest, end);
   const double endAt = uptime();
   const double cpu = testing_support::cpuSeconds(program().pid()).value_or(0) - cpuAtBaseline;
   const Opening atEnd = measureOpening();
@@ -157,13 +164,16 @@ TEST_F(LongRunTest, TwentyThousandFramesWithASliderDraggedKeepMemoryFlat) {
                   "(screenshots every %.0f ms, %d different pictures seen)\n",
                   when, o.seconds * 1000, o.msPerFrame(), o.shotInterval * 1000, o.pictures);
   std::printf("long run: each sample against it, KiB:%s\n", series.c_str());
+  std::printf("long run: most held in the first half %ld KiB, in the second %ld KiB\n", firstHalfHighest,
+              secondHalfHighest);
   std::printf("long run: mappings that changed by 64 KiB or more from the baseline to the end:\n%s",
               testing_support::residentChanges(mappingsAtBaseline, mappingsAtEnd, 64).c_str());
   std::printf("long run: process CPU %.0f%% of one processor after the baseline\n", 100 * cpu / (endAt - baselineAt));
   std::fflush(stdout);
 
   if (kResidentMemoryMeaningful) {
-    EXPECT_LE(highest, baseline + kMarginKiB) << "the program grew by " << (highest - baseline) << " KiB";
+    EXPECT_LE(secondHalfHighest, firstHalfHighest + kMarginKiB)
+        << "the program grew by " << (secondHalfHighest - firstHalfHighest) << " KiB in the second half of the run";
   }
 
   quitWithEscape();
